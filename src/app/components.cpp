@@ -1,0 +1,7 @@
+#include "app/components.h"
+
+namespace quorral::app {
+
+void RegisterAppComponents() {}
+
+}

@@ -1,0 +1,7 @@
+#include "bets/components.h"
+
+namespace quorral::bets {
+
+void RegisterBetsComponents() {}
+
+}

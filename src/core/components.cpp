@@ -1,0 +1,7 @@
+#include "core/components.h"
+
+namespace quorral::inline core {
+
+void RegisterCoreComponents() {}
+
+}

@@ -1,0 +1,53 @@
+// Text in its node's rectangle, given as it stands or as a term to translate.
+#pragma once
+
+#include "engine/text/text_layout.h"
+#include "engine/ui/graphic.h"
+
+namespace quorral::inline engine {
+
+/// Which sides of the node follow the text's size.
+enum class LabelFit { None, Width, Height, Both };
+
+class Label : public Graphic {
+public:
+    void Describe(Fields& fields) override;
+    void Draw(DrawList& list, const Rect& rect, const Paint& paint) override;
+
+    const std::string& Text() const { return text; }
+    /// Shows this text, and no longer a term.
+    void SetText(std::string value);
+
+    const std::string& TermKey() const { return _term; }
+    /// Shows the term's translation with "{0}", "{1}", ... filled in, and follows the language.
+    template <class... Args>
+    void SetTerm(std::string term, const Args&... args) {
+        BindTerm(std::move(term), {fmt::format("{}", args)...});
+    }
+
+    bool Overflows();
+
+protected:
+    void OnBuilt() override;
+    void AfterLayout() override;
+
+private:
+    void BindTerm(std::string term, std::vector<std::string> values);
+    void Translate();
+    void Show(std::string value);
+    const TextLayout& LayoutIn(Vec2 box);
+
+    std::string text;
+    TextStyle _style;
+    LabelFit fit = LabelFit::None;
+    /// Where a label that fits its width wraps.
+    float maxWidth = TextLayout::Unbounded;
+
+    std::string _term;
+    std::vector<std::string> _values;
+    Subscription _languageChange;
+    std::optional<TextLayout> _layout;
+    Vec2 _layoutBox;
+};
+
+}

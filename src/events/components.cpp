@@ -1,0 +1,7 @@
+#include "events/components.h"
+
+namespace quorral::events {
+
+void RegisterEventsComponents() {}
+
+}

@@ -1,0 +1,8 @@
+// Makes this folder's components usable in templates.
+#pragma once
+
+namespace quorral::events {
+
+void RegisterEventsComponents();
+
+}

@@ -1,0 +1,7 @@
+#include "locations/components.h"
+
+namespace quorral::locations {
+
+void RegisterLocationsComponents() {}
+
+}

@@ -1,0 +1,7 @@
+#include "platform/components.h"
+
+namespace quorral::platform {
+
+void RegisterPlatformComponents() {}
+
+}

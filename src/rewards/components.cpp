@@ -1,0 +1,7 @@
+#include "rewards/components.h"
+
+namespace quorral::rewards {
+
+void RegisterRewardsComponents() {}
+
+}

@@ -1,0 +1,7 @@
+#include "secret_room/components.h"
+
+namespace quorral::secret_room {
+
+void RegisterSecretRoomComponents() {}
+
+}

@@ -1,0 +1,7 @@
+#include "slot_machine/components.h"
+
+namespace quorral::slot_machine {
+
+void RegisterSlotMachineComponents() {}
+
+}

@@ -1,0 +1,7 @@
+#include "ui/components.h"
+
+namespace quorral::ui {
+
+void RegisterUiComponents() {}
+
+}
