@@ -1,0 +1,67 @@
+// Loads the save file, hands the services their saved objects, and writes them back.
+#pragma once
+
+#include "core/registry/managers_holder.h"
+#include "core/save/saved_object.h"
+#include "engine/scene/task.h"
+
+namespace quorral::inline core {
+
+class SaveFile;
+
+/// The root of the save file.
+struct DataStorage {
+    std::vector<SavedObject> containers;
+
+    void Describe(RecordFields& fields) { fields.Add("containers", containers); }
+};
+
+class DataSaveSystem : public Manager {
+public:
+    DataSaveSystem();
+
+    /// Falls back on the previous save, and then on nothing, when the file is damaged.
+    void Load();
+
+    /// The first saved object of exactly that type. One that no longer fits its record counts as
+    /// absent, and a copy of the file is put aside.
+    template <class T>
+    std::optional<T> GetDataSaveContainer() const {
+        for (const SavedObject& object : _storage.containers) {
+            if (!object.Is<T>()) continue;
+            try {
+                return object.As<T>();
+            } catch (const RecordError& error) {
+                ReportUnreadable(error);
+                break;
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// The order of these calls is the order of the objects in the file.
+    void AddSaveContainer(IDataSaveContainer& container);
+    void RemoveDataSaveContainer(const IDataSaveContainer& container);
+    void RemoveAll() { _dataSaveContainers.clear(); }
+
+    /// What a save would hold now.
+    DataStorage TakeSnapshot() const;
+    /// Takes a snapshot and writes it in the background, after any write in progress.
+    void Save();
+    /// The same, but the state is on disk when it returns.
+    void SaveNow();
+
+private:
+    void UpdateStorage();
+    Routine WriteToFile();
+    void ReportUnreadable(const RecordError& error) const;
+
+    std::shared_ptr<SaveFile> _file;
+    DataStorage _storage;
+    /// Counts snapshots, so that an older one never replaces a newer one.
+    std::int64_t _revision = 0;
+    std::vector<Ref<Object>> _dataSaveContainers;
+    bool _isWriting = false;
+};
+
+}
