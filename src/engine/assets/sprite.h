@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/assets/bitmap.h"
 #include "engine/base/math.h"
 
 namespace quorral::inline engine {
@@ -21,6 +23,13 @@ public:
     /// The same, but throws when there is none.
     static Sprite Get(std::string_view name);
 
+    /// A picture made at run time, one pixel to a canvas unit. It ends with its last handle.
+    static Sprite FromPixels(std::string name, Bitmap pixels);
+    /// A render texture of that size, holding the source stretched over it and blurred along one
+    /// axis, `radius` of its own pixels each way. A full blur is two passes, one along each axis.
+    /// The graphics device makes it when it is first drawn, and frees it with its last handle.
+    static Sprite BlurPass(Sprite source, int width, int height, Axis axis, float radius);
+
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Sprite&) const = default;
 
@@ -29,7 +38,13 @@ public:
     Vec2 Size() const;
     /// The nine-slice border in canvas units.
     Insets Border() const;
-    const SpriteData& Data() const { return *_data; }
+    /// The size of its picture in pixels.
+    Vec2 PixelSize() const;
+    bool IsRenderTexture() const;
+    /// A copy of its picture. Throws for a render texture, which only the graphics device has.
+    Bitmap ReadPixels() const;
+    /// Throws for an empty sprite.
+    const SpriteData& Data() const;
 
 private:
     std::shared_ptr<const SpriteData> _data;
@@ -45,6 +60,10 @@ public:
 
     /// Empty when the atlas has no such sprite.
     Sprite GetSprite(std::string_view shortName) const;
+    /// Sorted.
+    std::vector<std::string> SpriteNames() const;
+    const std::string& Name() const { return _name; }
+    bool Exists() const { return !SpriteNames().empty(); }
 
 private:
     std::string _name;

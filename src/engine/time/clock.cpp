@@ -4,12 +4,16 @@
 
 namespace quorral::inline engine {
 
-DateTime Now() {
+DateTime DateTime::Now() {
     return GetHost().clock.LocalNow();
 }
 
+DateTime Now() {
+    return DateTime::Now();
+}
+
 DateTime Today() {
-    return Now().Date();
+    return DateTime::Today();
 }
 
 DateTime UtcNow() {

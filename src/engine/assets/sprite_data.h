@@ -1,0 +1,36 @@
+// What stands behind a Sprite handle, for the renderer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/assets/sprite.h"
+
+namespace quorral::inline engine {
+
+struct SpriteData : std::enable_shared_from_this<SpriteData> {
+    struct Blur {
+        Sprite source;
+        Axis axis;
+        float radius;
+    };
+
+    SpriteData();
+
+    /// The picture that `area` lies in. An atlas page is decoded, unless it was a moment ago.
+    std::shared_ptr<const Bitmap> LoadPage() const;
+
+    /// Never given out twice, unlike an address.
+    std::uint64_t id;
+    std::string name;
+    Vec2 size;
+    Insets border;
+    PixelRect area;
+
+    /// Exactly one of these three is set.
+    std::string pagePath;
+    std::shared_ptr<const Bitmap> pixels;
+    std::optional<Blur> blur;
+};
+
+}

@@ -1,0 +1,189 @@
+// The parts of a device that is only imagined: each does as it is told and remembers what it saw.
+#pragma once
+
+#include <map>
+#include <mutex>
+
+#include "engine/host/host.h"
+#include "platform/files/asset_folder.h"
+#include "platform/stand_ins/ad_stand_in.h"
+
+namespace quorral::platform {
+
+/// The baked assets, with files of a test's own laid over them.
+class OverlaidAssets : public AssetFolder {
+public:
+    void Put(std::string path, std::string bytes) { _files[std::move(path)] = std::move(bytes); }
+
+    std::optional<std::string> Read(std::string_view path) const override;
+    bool Exists(std::string_view path) const override;
+    std::vector<std::string> List(std::string_view folder) const override;
+
+private:
+    std::map<std::string, std::string, std::less<>> _files;
+};
+
+class MemoryFolder : public DataFolder {
+public:
+    std::optional<std::string> Read(std::string_view name) const override;
+    bool Exists(std::string_view name) const override { return Read(name).has_value(); }
+    void Write(std::string_view name, std::string_view bytes) override;
+    void Rename(std::string_view from, std::string_view to) override;
+    void Remove(std::string_view name) override;
+
+    /// While set, every write fails as on a full disk.
+    bool full = false;
+    int writeCount = 0;
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::string, std::string> _files;
+};
+
+class VirtualClock : public DeviceClock {
+public:
+    DateTime LocalNow() const override { return now; }
+    TimeSpan UtcOffset() const override { return utcOffset; }
+
+    DateTime now;
+    TimeSpan utcOffset;
+};
+
+enum class NetworkState {
+    /// The server agrees with the device's clock.
+    On,
+    Off,
+    /// The server is some days behind the device, as when a player has put the clock forward.
+    Skew
+};
+
+class ScriptedNetwork : public HttpClient {
+public:
+    explicit ScriptedNetwork(const DeviceClock& clock) : _clock(clock) {}
+
+    std::optional<HttpResponse> Get(const std::string& url) override;
+
+    NetworkState state = NetworkState::On;
+    /// Answers in the server's place, when set.
+    std::function<std::optional<HttpResponse>()> respond;
+    std::vector<std::string> requests;
+
+private:
+    const DeviceClock& _clock;
+};
+
+class FakeDevice : public Device {
+public:
+    FakeDevice(const ScriptedNetwork& network, Mailbox& mailbox, Presence& presence)
+        : _network(network), _mailbox(mailbox), _presence(presence) {}
+
+    DeviceInfo Info() const override { return info; }
+    bool IsInternetReachable() const override { return _network.state != NetworkState::Off; }
+    void OpenUrl(std::string_view url) override;
+    void RequestQuit() override { quitRequested = true; }
+    void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
+    void SetScreenSleepAllowed(bool allowed) override { screenSleepAllowed = allowed; }
+    void SetMultiTouchEnabled(bool enabled) override { multiTouchEnabled = enabled; }
+
+    DeviceInfo info{"Headless device", "Headless OS", "0123456789abcdef", "en"};
+    std::vector<std::string> openedUrls;
+    bool quitRequested = false;
+    int targetFrameRate = 0;
+    bool screenSleepAllowed = true;
+    bool multiTouchEnabled = true;
+
+private:
+    const ScriptedNetwork& _network;
+    Mailbox& _mailbox;
+    Presence& _presence;
+};
+
+class RecordingSound : public SoundDevice {
+public:
+    struct Playing {
+        std::string clip;
+        VoiceSettings settings;
+        float secondsLeft;
+    };
+
+    Voice Play(const AudioClip& clip, const VoiceSettings& settings) override;
+    void Change(Voice voice, const VoiceSettings& settings) override;
+    void Stop(Voice voice) override { voices.erase(voice); }
+    bool HasEnded(Voice voice) const override { return !voices.contains(voice); }
+
+    void Advance(float seconds);
+    /// Whether the clip is playing and not paused.
+    bool IsAudible(std::string_view clip) const;
+
+    /// The name of every clip that was started.
+    std::vector<std::string> played;
+    std::map<Voice, Playing> voices;
+
+private:
+    Voice _lastVoice = 0;
+};
+
+enum class AdState {
+    /// Ads load, and are watched to the end.
+    Ready,
+    /// Nothing loads, and nothing is ready.
+    Empty,
+    /// Ads load, but fail to show.
+    Fail,
+    /// Ads load, and are closed before the reward.
+    Skip
+};
+
+/// An ad that shows opens before the next frame and closes before the one after.
+class ScriptedAds : public AdStandIn {
+public:
+    using AdStandIn::AdStandIn;
+
+    /// Ads that come back are loaded at once, without waiting for the game's next try.
+    void SetState(AdState state);
+    void Load(AdKind kind) override;
+
+    std::vector<AdKind> loads;
+    std::vector<AdKind> shown;
+
+private:
+    bool HasAds() const override { return _state != AdState::Empty; }
+    void Present(AdKind kind) override;
+
+    AdState _state = AdState::Ready;
+};
+
+class ScriptedReview : public ReviewClient {
+public:
+    ScriptedReview(Mailbox& mailbox, Presence& presence) : _mailbox(mailbox), _presence(presence) {}
+
+    void RequestTicket(Callback<std::optional<ReviewTicket>> done) override;
+    void Launch(ReviewTicket ticket, Callback<bool> done) override;
+
+    bool refusesTicket = false;
+    bool failsLaunch = false;
+    int launchCount = 0;
+
+private:
+    Mailbox& _mailbox;
+    Presence& _presence;
+};
+
+class RecordingAnalytics : public AnalyticsObserver {
+public:
+    struct Routed {
+        std::string name;
+        AnalyticsValues parameters;
+    };
+
+    void EventRouted(const std::string& name, const AnalyticsValues& parameters) override {
+        routed.push_back({name, parameters});
+    }
+
+    /// Every event of the game, whichever services it went to.
+    std::vector<Routed> routed;
+    /// Every call to a service's client: `firebase event {"name":"a","parameters":{"id":1}}`.
+    std::vector<std::string> calls;
+};
+
+}
