@@ -11,6 +11,8 @@
 
 namespace quorral::inline engine {
 
+struct CanvasParts;
+
 class Component : public Object {
 public:
     Component() = default;
@@ -28,6 +30,9 @@ public:
     /// Lists what templates can set and bind, and what a copy of the node takes over. An override
     /// calls its base class's first.
     virtual void Describe(Fields&) {}
+
+    /// Lets the few components that the canvas draws or obeys make themselves known to it.
+    virtual void JoinCanvas(CanvasParts&) {}
 
     /// Runs the routine up to its first wait; it ends when the node becomes inactive. On an
     /// inactive node it does not start.
@@ -88,6 +93,7 @@ private:
     std::vector<Binding> _bindings;
     bool _enabled = true;
     bool _created = false;
+    bool _creating = false;
     bool _live = false;
     bool _started = false;
     bool _ignores[PhaseCount] = {};

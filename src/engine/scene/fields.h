@@ -22,12 +22,14 @@ void ParseField(bool& value, std::string_view text);
 void ParseField(int& value, std::string_view text);
 void ParseField(float& value, std::string_view text);
 void ParseField(std::string& value, std::string_view text);
-/// "x y", or one number for both.
+/// "x y", one number for both, or a place in a rectangle as fractions: "center", "top-left", ...
 void ParseField(Vec2& value, std::string_view text);
 /// "left bottom right top", "horizontal vertical", or one number for all.
 void ParseField(Insets& value, std::string_view text);
 /// "#RRGGBB", "#RRGGBBAA" or a name from the styles, then optionally an alpha: "violet 0.8".
 void ParseField(Color& value, std::string_view text);
+/// Numbers with blanks between them.
+std::vector<float> ParseNumbers(std::string_view text);
 
 template <class Enum>
 requires std::is_enum_v<Enum>

@@ -144,14 +144,16 @@ public:
 
 private:
     friend class Stage;
+    friend class TreeBuilder;
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     Rect ParentRect() const { return _parent ? _parent->LocalRect() : Rect{}; }
     Vec2 SizeIn(const Rect& parentRect) const;
     std::unique_ptr<Node> Detach();
     void RefreshActivity();
-    void PropagateActivity(std::vector<Component*>& changed);
-    void RunLayout(bool force);
+    void PropagateActivity(std::vector<Ref<Component>>& changed);
+    void RunLayout();
+    void RunChildLayouts();
 
     std::string _name;
     Node* _parent = nullptr;

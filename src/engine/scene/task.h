@@ -146,6 +146,7 @@ private:
 
 /// Runs the routine up to its first wait. It ends with its owner, but unlike a component's
 /// `StartRoutine` not when a node becomes inactive.
-RoutineHandle StartTask(const Object* owner, Routine routine);
+RoutineHandle StartTask(const Object* owner, Routine routine,
+                        const std::function<void(const RoutineHandle&)>& beforeFirstStep = {});
 
 }

@@ -10,6 +10,7 @@ namespace quorral::inline engine {
 class Canvas : public Component {
 public:
     void Describe(Fields& fields) override;
+    void JoinCanvas(CanvasParts& parts) override;
 
     bool OverridesSorting() const { return overrideSorting; }
     void SetOverrideSorting(bool value) { overrideSorting = value; }
@@ -29,6 +30,7 @@ private:
 class CanvasGroup : public Fadeable {
 public:
     void Describe(Fields& fields) override;
+    void JoinCanvas(CanvasParts& parts) override;
 
     float Alpha() const override { return alpha; }
     void SetAlpha(float value) override { alpha = value; }
@@ -46,12 +48,16 @@ private:
 };
 
 /// Clips the children's drawing and touches to the node's rectangle.
-class RectClip : public Component {};
+class RectClip : public Component {
+public:
+    void JoinCanvas(CanvasParts& parts) override;
+};
 
 /// Clips the children's drawing to the shape of the graphic on its node.
 class Mask : public Component {
 public:
     void Describe(Fields& fields) override;
+    void JoinCanvas(CanvasParts& parts) override;
     bool ShowsGraphic() const { return showGraphic; }
 
 private:

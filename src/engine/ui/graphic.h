@@ -9,6 +9,7 @@ namespace quorral::inline engine {
 class Graphic : public Fadeable {
 public:
     void Describe(Fields& fields) override;
+    void JoinCanvas(CanvasParts& parts) override;
 
     Color GetColor() const { return color; }
     void SetColor(Color value) { color = value; }

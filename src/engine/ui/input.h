@@ -54,6 +54,7 @@ struct RaycastHit {
 /// Orders and filters the hits on the graphics under its node.
 class Raycaster : public Component {
 public:
+    void JoinCanvas(CanvasParts& parts) override;
     /// Hits of a higher priority come first, whatever is drawn on top. Without a raycaster it is 0.
     virtual int Priority() const { return 0; }
     /// Appends this raycaster's own hits to those of the raycasters before it.

@@ -1,6 +1,7 @@
 // Text in its node's rectangle, given as it stands or as a term to translate.
 #pragma once
 
+#include "engine/locale/localization.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
@@ -18,11 +19,11 @@ public:
     /// Shows this text, and no longer a term.
     void SetText(std::string value);
 
-    const std::string& TermKey() const { return _term; }
+    const std::string& TermKey() const { return term.key; }
     /// Shows the term's translation with "{0}", "{1}", ... filled in, and follows the language.
     template <class... Args>
-    void SetTerm(std::string term, const Args&... args) {
-        BindTerm(std::move(term), {fmt::format("{}", args)...});
+    void SetTerm(std::string key, const Args&... args) {
+        BindTerm(std::move(key), {fmt::format("{}", args)...});
     }
 
     bool Overflows();
@@ -32,19 +33,20 @@ protected:
     void AfterLayout() override;
 
 private:
-    void BindTerm(std::string term, std::vector<std::string> values);
+    void BindTerm(std::string key, std::vector<std::string> newValues);
     void Translate();
     void Show(std::string value);
     const TextLayout& LayoutIn(Vec2 box);
 
     std::string text;
+    Term term;
+    /// What fills the term's placeholders.
+    std::vector<std::string> values;
     TextStyle _style;
     LabelFit fit = LabelFit::None;
     /// Where a label that fits its width wraps.
     float maxWidth = TextLayout::Unbounded;
 
-    std::string _term;
-    std::vector<std::string> _values;
     Subscription _languageChange;
     std::optional<TextLayout> _layout;
     Vec2 _layoutBox;
