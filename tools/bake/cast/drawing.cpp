@@ -1,4 +1,4 @@
-#include "drawing.h"
+#include "bake/cast/drawing.h"
 
 #include <fmt/format.h>
 
@@ -103,7 +103,8 @@ void Drawing::DrawElement(pugi::xml_node element, const Palette& palette) {
     Collect(attributes, element, palette);
     const bool bothSides = Take(attributes, "both").has_value();
     const std::vector<std::string> places = Split(Take(attributes, "at").value_or(""), ';');
-    const std::vector<float> repeat = Numbers(Take(attributes, "repeat").value_or(""), {1, 0, 0, 0});
+    const std::vector<float> repeat =
+        Numbers(Take(attributes, "repeat").value_or(""), {1, 0, 0, 0});
 
     std::vector<std::string> transforms;
     for (const std::string& place : places) {
@@ -183,7 +184,8 @@ void Drawing::ResolvePaint(Attributes& attributes, Palette& palette) {
         const std::string& colour = palette["this"];
         attributes.emplace("stroke", Lookup(palette, "this.line"));
         attributes["fill"] = lit ? Gradient({Lookup(palette, "this.light"), colour, colour,
-                                             Lookup(palette, "this.shade")}, false)
+                                             Lookup(palette, "this.shade")},
+                                            false)
                                  : colour;
     }
     if (const auto colours = Take(attributes, "fade")) {
@@ -215,8 +217,8 @@ std::string Drawing::Define(std::string_view tag, std::string_view attributes,
     const auto [entry, added] = _definitionIds.emplace(fmt::format("{}{}", tag, content),
                                                        fmt::format("d{}", _definitionIds.size()));
     if (added) {
-        _definitions += fmt::format("<{0} id=\"{1}\" {2}>{3}</{0}>", tag, entry->second, attributes,
-                                    content);
+        _definitions +=
+            fmt::format("<{0} id=\"{1}\" {2}>{3}</{0}>", tag, entry->second, attributes, content);
     }
     return fmt::format("url(#{})", entry->second);
 }

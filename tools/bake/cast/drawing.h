@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "library.h"
+#include "bake/cast/library.h"
 
 namespace quorral::bake::cast {
 

@@ -1,16 +1,18 @@
-#include "expansion.h"
+#include "bake/cast/expansion.h"
 
 #include <stdexcept>
 
 namespace quorral::bake::cast {
+namespace {
 
-Expansion Expand(const std::filesystem::path& folder) {
+void GenerateCast(const std::filesystem::path& assets, Catalog& catalog) {
+    const std::filesystem::path folder = assets / "art" / "_cast";
+    if (!std::filesystem::is_directory(folder)) return;
     const Library library(folder);
-    Expansion expansion;
     const auto expandAll = [&](const std::string& kind, auto expand) {
         for (const pugi::xml_node element : library.All(kind)) {
             try {
-                expand(library, element, expansion);
+                expand(library, element, catalog);
             } catch (const std::exception& error) {
                 throw std::runtime_error(library.Describe(element) + ": " + error.what());
             }
@@ -21,7 +23,9 @@ Expansion Expand(const std::filesystem::path& folder) {
     expandAll("puppet", ExpandSkeleton);
     expandAll("photo", ExpandPhoto);
     expandAll("sprite", ExpandSprite);
-    return expansion;
 }
 
+[[maybe_unused]] const bool Registered = RegisterGenerator(GenerateCast);
+
+}
 }

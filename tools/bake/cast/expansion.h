@@ -1,42 +1,20 @@
 // Expands the cast's sources into plain SVG sprites and skeleton files.
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "library.h"
+#include "bake/cast/library.h"
+#include "bake/catalog.h"
 
 namespace quorral::bake::cast {
 
-struct Expansion {
-    struct Sprite {
-        std::string name;
-        std::string svg;
-        float pixelsPerUnit = 1;
-        /// The name of a blurred copy, or empty for none.
-        std::string blurredName = {};
-    };
-    struct File {
-        std::string path;
-        std::string text;
-    };
-
-    std::vector<Sprite> sprites;
-    std::vector<File> files;
-};
-
-Expansion Expand(const std::filesystem::path& folder);
-
 /// Adds the character's part sprites and her skeleton file.
-void ExpandSkeleton(const Library& library, pugi::xml_node character, Expansion& expansion);
+void ExpandSkeleton(const Library& library, pugi::xml_node character, Catalog& catalog);
 
 /// Adds her avatar, a still of each look and her loose outerwear.
-void ExpandPortraits(const Library& library, pugi::xml_node character, Expansion& expansion);
+void ExpandPortraits(const Library& library, pugi::xml_node character, Catalog& catalog);
 
-void ExpandPhoto(const Library& library, pugi::xml_node photo, Expansion& expansion);
+void ExpandPhoto(const Library& library, pugi::xml_node photo, Catalog& catalog);
 
 /// Adds a `<sprite>`: a drawing without a figure.
-void ExpandSprite(const Library& library, pugi::xml_node sprite, Expansion& expansion);
+void ExpandSprite(const Library& library, pugi::xml_node sprite, Catalog& catalog);
 
 }

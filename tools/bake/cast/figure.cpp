@@ -1,4 +1,4 @@
-#include "figure.h"
+#include "bake/cast/figure.h"
 
 #include <fmt/format.h>
 
@@ -104,7 +104,8 @@ const std::vector<Figure::Layer>& Figure::LayersOf(pugi::xml_node slot) const {
 
 std::vector<std::string> Figure::Variants(pugi::xml_node slot) const {
     std::set<std::string> names;
-    for (const Layer& layer : LayersOf(slot)) names.insert(layer.element.attribute("variant").value());
+    for (const Layer& layer : LayersOf(slot))
+        names.insert(layer.element.attribute("variant").value());
     return {names.begin(), names.end()};
 }
 
@@ -135,7 +136,8 @@ std::string Figure::TransformOf(pugi::xml_node bone, const Pose& pose) const {
                        values[2], values[0], values[3], values[4]);
 }
 
-void Figure::Draw(Drawing& drawing, const Pose& pose, const std::vector<std::string>& groups) const {
+void Figure::Draw(Drawing& drawing, const Pose& pose,
+                  const std::vector<std::string>& groups) const {
     for (const pugi::xml_node slot : _rig.children("slot")) {
         if (std::ranges::count(groups, slot.attribute("group").value()) == 0) continue;
         if (LayersOf(slot).empty()) continue;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing.h"
+#include "bake/cast/drawing.h"
 
 namespace quorral::bake::cast {
 

@@ -1,4 +1,4 @@
-#include "library.h"
+#include "bake/cast/library.h"
 
 #include <fmt/format.h>
 
@@ -10,7 +10,8 @@ Library::Library(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".xml") continue;
         pugi::xml_document& document = _documents.emplace_back();
-        if (const pugi::xml_parse_result result = document.load_file(entry.path().c_str()); !result) {
+        if (const pugi::xml_parse_result result = document.load_file(entry.path().c_str());
+            !result) {
             throw std::runtime_error(fmt::format("{}: {} at byte {}", entry.path().string(),
                                                  result.description(), result.offset));
         }

@@ -1,4 +1,5 @@
-// Every named source element of the cast's folder: rigs, parts, poses, characters, scenes, pictures.
+// Every named source element of the cast's folder: rigs, parts, poses, characters, scenes,
+// pictures.
 #pragma once
 
 #include <deque>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "palette.h"
+#include "bake/cast/palette.h"
 
 namespace quorral::bake::cast {
 

@@ -1,4 +1,4 @@
-#include "palette.h"
+#include "bake/cast/palette.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +32,8 @@ std::string ApplyTone(const std::string& colour, std::string_view name) {
     }
     std::string result = "#";
     for (size_t i = 0; i < 3; ++i) {
-        const auto channel = static_cast<float>(std::stoi(colour.substr(1 + 2 * i, 2), nullptr, 16));
+        const auto channel =
+            static_cast<float>(std::stoi(colour.substr(1 + 2 * i, 2), nullptr, 16));
         const long value = std::lround(channel * tone->keep[i] + tone->add[i]);
         result += fmt::format("{:02x}", std::min(value, 255L));
     }

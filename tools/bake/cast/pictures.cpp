@@ -1,13 +1,16 @@
 #include <fmt/format.h>
 
-#include "expansion.h"
-#include "figure.h"
+#include "bake/cast/expansion.h"
+#include "bake/cast/figure.h"
 
 namespace quorral::bake::cast {
 namespace {
 
 /// How far apart, in the rig's units, the figures of a group photo stand.
 constexpr float GroupSpacing = 250;
+constexpr float PhotoDensity = 2.0f / 3;
+constexpr float CoverDensity = 0.12f;
+constexpr float CoverBlur = 30;
 
 /// The body and, where she has any, all of her outerwear.
 std::vector<std::string> AllGroups(pugi::xml_node rig) {
@@ -38,7 +41,8 @@ void DrawModels(const Library& library, Drawing& drawing, pugi::xml_node photo, 
         const pugi::xml_node character = library.Get("character", names[i]);
         const Figure figure(library, character, LookOf(character, photo.attribute("look").as_int()),
                             photo.attribute("prop").value());
-        const float x = spacing * (static_cast<float>(names.size() - 1) / 2 - static_cast<float>(i));
+        const float x =
+            spacing * (static_cast<float>(names.size() - 1) / 2 - static_cast<float>(i));
         const bool flipped = photo.attribute("flip").as_bool() != (i % 2 == 1);
         drawing.BeginGroup(fmt::format("translate({} 0) scale({} 1)", x, flipped ? -1 : 1));
         figure.Draw(drawing, figure.MakePose(poses.empty() ? "" : poses[i % poses.size()]),
@@ -48,7 +52,13 @@ void DrawModels(const Library& library, Drawing& drawing, pugi::xml_node photo, 
     }
 }
 
-void ExpandAvatar(const Library& library, pugi::xml_node character, Expansion& expansion) {
+void AddBlurredCover(SpriteSource photo, Catalog& catalog) {
+    const std::string name = std::string(photo.name).insert(photo.name.rfind('/'), "Blurred");
+    photo.options.scale = CoverDensity;
+    catalog.AddBlurredCopy(std::move(photo), name, {.radius = CoverBlur});
+}
+
+void ExpandAvatar(const Library& library, pugi::xml_node character, Catalog& catalog) {
     const std::string name = character.attribute("name").value();
     const pugi::xml_attribute twin = character.attribute("twin");
     pugi::xml_document document;
@@ -59,10 +69,10 @@ void ExpandAvatar(const Library& library, pugi::xml_node character, Expansion& e
     photo.append_attribute("pose") = "portrait";
     photo.append_attribute("prop") = "nothing";
     photo.append_attribute("behind") = "avatar-ground";
-    ExpandPhoto(library, photo, expansion);
+    ExpandPhoto(library, photo, catalog);
 }
 
-void ExpandOuterwear(const Library& library, pugi::xml_node character, Expansion& expansion) {
+void ExpandOuterwear(const Library& library, pugi::xml_node character, Catalog& catalog) {
     const Figure figure(library, character, LookOf(character, 0));
     for (const pugi::xml_node group : figure.Rig().children("group")) {
         const char* name = group.attribute("name").value();
@@ -71,35 +81,36 @@ void ExpandOuterwear(const Library& library, pugi::xml_node character, Expansion
         Drawing drawing(library);
         figure.Draw(drawing, figure.MakePose(group.attribute("pose").value()), {name});
         const Box box = Box::Parse(group.attribute("box").value());
-        expansion.sprites.push_back(
+        catalog.AddSprite(
             {fmt::format("Outerwear/{}_{}", character.attribute("name").value(), name),
-             drawing.ToSvg(box, box.width, box.height), figure.Rig().attribute("density").as_float()});
+             drawing.ToSvg(box, box.width, box.height),
+             {.scale = figure.Rig().attribute("density").as_float()}});
     }
 }
 
 }
 
-void ExpandPortraits(const Library& library, pugi::xml_node character, Expansion& expansion) {
-    ExpandAvatar(library, character, expansion);
-    ExpandOuterwear(library, character, expansion);
+void ExpandPortraits(const Library& library, pugi::xml_node character, Catalog& catalog) {
+    ExpandAvatar(library, character, catalog);
+    ExpandOuterwear(library, character, catalog);
     int index = 0;
     for (const pugi::xml_node look : character.children("look")) {
         const Figure figure(library, character, look);
         Drawing drawing(library);
         figure.Draw(drawing, figure.MakePose(""), {""});
         const Box box = Box::Parse(figure.Rig().attribute("box").value());
-        expansion.sprites.push_back(
+        catalog.AddSprite(
             {fmt::format("Stills/{}_look{}", character.attribute("name").value(), index++),
              drawing.ToSvg(box, box.width, box.height),
-             figure.Rig().attribute("stillDensity").as_float()});
+             {.scale = figure.Rig().attribute("stillDensity").as_float(), .ownPage = true}});
     }
 }
 
-void ExpandPhoto(const Library& library, pugi::xml_node photo, Expansion& expansion) {
+void ExpandPhoto(const Library& library, pugi::xml_node photo, Catalog& catalog) {
     const pugi::xml_node frame = library.Get("frame", photo.attribute("frame").value());
     const std::vector<float> size = Numbers(frame.attribute("size").value(), {900, 1200});
-    const Palette palette = library.PaletteOf(
-        library.Get("character", Split(photo.attribute("who").value()).at(0)));
+    const Palette palette =
+        library.PaletteOf(library.Get("character", Split(photo.attribute("who").value()).at(0)));
     const float tilt = photo.attribute("tilt").as_float();
 
     Drawing drawing(library);
@@ -110,28 +121,27 @@ void ExpandPhoto(const Library& library, pugi::xml_node photo, Expansion& expans
     DrawPieces(library, drawing, photo.attribute("behind"), palette);
 
     const std::vector<float> shot = Numbers(frame.attribute("view").value(), {0, 0, 900});
-    drawing.BeginGroup(Camera(size, shot[0] - photo.attribute("shift").as_float(), shot[1], shot[2], tilt));
+    drawing.BeginGroup(
+        Camera(size, shot[0] - photo.attribute("shift").as_float(), shot[1], shot[2], tilt));
     DrawPieces(library, drawing, photo.attribute("under"), palette);
     DrawModels(library, drawing, photo, frame.attribute("spacing").as_float(GroupSpacing));
     drawing.EndGroup();
     DrawPieces(library, drawing, photo.attribute("over"), palette);
 
-    const std::string name = photo.attribute("name").value();
-    std::string blurredName;
-    if (photo.attribute("blurred").as_bool(photo.parent().attribute("blurred").as_bool())) {
-        blurredName = std::string(name).insert(name.rfind('/'), "Blurred");
-    }
-    expansion.sprites.push_back({name, drawing.ToSvg({0, 0, size[0], size[1]}, size[0], size[1]),
-                                 frame.attribute("density").as_float(2.0f / 3), blurredName});
+    const SpriteSource sprite{photo.attribute("name").value(),
+                              drawing.ToSvg({0, 0, size[0], size[1]}, size[0], size[1]),
+                              {.scale = frame.attribute("density").as_float(PhotoDensity)}};
+    catalog.AddSprite(sprite);
+    if (photo.parent().attribute("blurred").as_bool()) AddBlurredCover(sprite, catalog);
 }
 
-void ExpandSprite(const Library& library, pugi::xml_node sprite, Expansion& expansion) {
+void ExpandSprite(const Library& library, pugi::xml_node sprite, Catalog& catalog) {
     Drawing drawing(library);
     drawing.Draw(sprite, library.PaletteOf(sprite));
     const Box box = Box::Parse(sprite.attribute("box").value());
-    expansion.sprites.push_back({sprite.attribute("name").value(),
-                                 drawing.ToSvg(box, box.width, box.height),
-                                 sprite.attribute("density").as_float(1)});
+    catalog.AddSprite({sprite.attribute("name").value(),
+                       drawing.ToSvg(box, box.width, box.height),
+                       {.scale = sprite.attribute("density").as_float(1)}});
 }
 
 }

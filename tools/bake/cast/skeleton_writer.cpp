@@ -4,8 +4,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "expansion.h"
-#include "figure.h"
+#include "bake/cast/expansion.h"
+#include "bake/cast/figure.h"
 
 namespace quorral::bake::cast {
 namespace {
@@ -19,8 +19,8 @@ double Rounded(float value) {
 
 class SkeletonWriter {
 public:
-    SkeletonWriter(const Library& library, pugi::xml_node character, Expansion& expansion)
-        : _library(library), _character(character), _expansion(expansion) {}
+    SkeletonWriter(const Library& library, pugi::xml_node character, Catalog& catalog)
+        : _library(library), _character(character), _catalog(catalog) {}
 
     void Write() {
         const std::string name = _character.attribute("name").value();
@@ -29,7 +29,7 @@ public:
             if (_file.empty()) WriteRig(figure.Rig());
             WriteLook(figure);
         }
-        _expansion.files.push_back({fmt::format("skeletons/{}.json", name), _file.dump()});
+        _catalog.AddFile(fmt::format("skeletons/{}.json", name), _file.dump());
     }
 
 private:
@@ -59,10 +59,12 @@ private:
         }
         _file["looks"].push_back(std::move(look));
 
-        const std::string prefix = Substitute({{"look", std::to_string(index)}},
-                                              figure.Rig().attribute("prefix").value());
+        const std::string prefix =
+            Substitute({{"look", std::to_string(index)}}, figure.Rig().attribute("prefix").value());
         for (const pugi::xml_node animation : figure.Rig().children("animation")) {
-            json& entry = _file["animations"][prefix + animation.attribute("name").value()];
+            const std::string name = prefix + animation.attribute("name").value();
+            _file.emplace("first", name);
+            json& entry = _file["animations"][name];
             entry = Animation(figure, animation);
             entry["look"] = index;
         }
@@ -80,7 +82,7 @@ private:
                             slot.attribute("name").value(), entry->second);
             const float density =
                 slot.attribute("density").as_float(figure.Rig().attribute("density").as_float(1));
-            _expansion.sprites.push_back({sprite, entry->first, density});
+            _catalog.AddSprite({sprite, entry->first, {.scale = density}});
             _file["attachments"].push_back(
                 {{"sprite", sprite}, {"box", {box.x, box.y, box.width, box.height}}});
         }
@@ -120,15 +122,15 @@ private:
 
     const Library& _library;
     pugi::xml_node _character;
-    Expansion& _expansion;
+    Catalog& _catalog;
     json _file;
     std::map<std::string, size_t> _attachments;
 };
 
 }
 
-void ExpandSkeleton(const Library& library, pugi::xml_node character, Expansion& expansion) {
-    SkeletonWriter(library, character, expansion).Write();
+void ExpandSkeleton(const Library& library, pugi::xml_node character, Catalog& catalog) {
+    SkeletonWriter(library, character, catalog).Write();
 }
 
 }
