@@ -49,6 +49,17 @@ auto FindBy(List& list, Projection projection, const Value& value) -> decltype(&
     return nullptr;
 }
 
+/// The position of the first element that equals the value, or whose projection does; else -1.
+template <class List, class Value, class Projection = std::identity>
+int IndexOf(const List& list, const Value& value, Projection projection = {}) {
+    int index = 0;
+    for (const auto& element : list) {
+        if (std::invoke(projection, element) == value) return index;
+        ++index;
+    }
+    return -1;
+}
+
 /// The weighted draw: the index of the first element at which the running sum of the weights is
 /// at least `roll`, or nothing when the sum stays below it. So a roll of 0 always gives the first
 /// element, and a later one of weight 0 is never drawn.

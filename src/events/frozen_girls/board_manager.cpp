@@ -1,0 +1,84 @@
+#include "events/frozen_girls/board_manager.h"
+
+#include "core/analytics/analytics_manager.h"
+#include "core/util/list_extensions.h"
+#include "events/frozen_girls/frozen_girls_event_wallet.h"
+#include "events/frozen_girls/frozen_girls_manager.h"
+
+namespace quorral::events::frozen_girls {
+namespace {
+
+using enum RewardType;
+
+/// In ring order. The board's template is drawn to match.
+constexpr std::array<TileWeight, BoardManager::TilesCount> Tiles{{
+    {Hairdryers, 3, 2}, {Coins, 5000, 15}, {None, 0, 50},      {Coins, 1000, 5},
+    {Hairdryers, 3, 2}, {None, 0, 50},     {Coins, 1000, 15},  {None, 0, 50},
+    {None, 0, 50},      {Dice, 3, 5},      {Hairdryers, 3, 2}, {None, 0, 50},
+    {Coins, 2500, 15},  {Energy, 10, 5},   {Hairdryers, 3, 2}, {None, 0, 50},
+    {Dice, 1, 5},       {None, 3, 50},     {Hairdryers, 3, 2}, {Dice, 3, 5},
+    {None, 0, 50},      {Energy, 10, 15},  {Hairdryers, 3, 2}, {Coins, 5000, 15},
+    {None, 0, 50},      {None, 0, 50},     {Dice, 2, 5},
+}};
+
+constexpr int WarmedGirlIds[] = {1, 2};
+constexpr int HairdryersCutOffPoints = 400;
+
+template <class WalletType, class Currency>
+void Pay(Currency currency, int amount) {
+    ManagersHolder::GetManager<AnalyticsManager>().SendProductMovement(ProductAction::Received,
+                                                                       currency, "dice_board");
+    ManagersHolder::GetManager<WalletType>().IncreaseCurrency(currency, amount);
+}
+
+}
+
+BoardManager::BoardManager() : _tiles(Tiles) {
+    UpdateHairDryersAvailability();
+}
+
+void BoardManager::UpdateHairDryersAvailability() {
+    int points = 0;
+    for (const int id : WarmedGirlIds) {
+        const auto* girl = _frozenGirlsManager->GetGirlProgress(id);
+        if (girl) points += girl->pointsAmount;
+    }
+    if (points < HairdryersCutOffPoints) return;
+    for (auto& tile : _tiles) {
+        if (tile.item == Hairdryers) tile.weight = 0;
+    }
+}
+
+int BoardManager::GetTileStep(int currentPosition) {
+    UpdateHairDryersAvailability();
+    return StepForRoll(currentPosition, Random().Range(0, 100));
+}
+
+int BoardManager::StepForRoll(int currentPosition, int roll) const {
+    std::vector<int> weights;
+    for (int step = MinStep; step <= MaxStep; ++step) {
+        weights.push_back(_tiles.at((currentPosition + step) % TilesCount).weight);
+    }
+    const auto index = WeightedIndex(weights, roll);
+    return index ? MinStep + *index : Random().Range(MinStep, MaxStep);
+}
+
+const TileWeight* BoardManager::GetReward(int index) const {
+    return index >= 0 && index < TilesCount ? &_tiles[index] : nullptr;
+}
+
+void BoardManager::ApplyReward(int index) const {
+    const auto* tile = GetReward(index);
+    if (!tile) return;
+
+    using EventCurrency = FrozenGirlsEventCurrencyType;
+    switch (tile->item) {
+        case None: return;
+        case Coins: return Pay<QuorralWallet>(CurrencyType::Money, tile->amount);
+        case Energy: return Pay<QuorralWallet>(CurrencyType::Energy, tile->amount);
+        case Hairdryers: return Pay<FrozenGirlsEventWallet>(EventCurrency::Hairdryer, tile->amount);
+        case Dice: return Pay<FrozenGirlsEventWallet>(EventCurrency::Dice, tile->amount);
+    }
+}
+
+}

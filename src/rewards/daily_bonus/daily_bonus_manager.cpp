@@ -1,0 +1,43 @@
+#include "rewards/daily_bonus/daily_bonus_manager.h"
+
+#include "core/util/list_extensions.h"
+
+namespace quorral::rewards::daily_bonus {
+
+void DailyBonusManager::Initialize(config::DailyBonusData dailyBonusData) {
+    _dailyBonusData = std::move(dailyBonusData);
+    _freeSpinRotationDate = _dataSaver->GetData<DateTime>(DailyBonusFreeSpinRotationDate);
+    _attemptsCount = _dataSaver->GetData(DailyBonusFreeSpinAttemptsCount, _dailyBonusData.attempts);
+    _freeSpinAvailable = CheckFreeSpinAvailable();
+}
+
+int DailyBonusManager::GetRewardIndex() const {
+    const auto index = WeightedIndex(_dailyBonusData.rewards, Random().Range(0, 100),
+                                     &config::DailyBonusReward::probability);
+    return index ? *index : Random().Range(0, RewardsCount());
+}
+
+void DailyBonusManager::MakeAttempt() {
+    if (_attemptsCount <= 0) {
+        _freeSpinAvailable = false;
+        return;
+    }
+    --_attemptsCount;
+    _freeSpinAvailable = CheckFreeSpinAvailable();
+    _freeSpinRotationDate = DateTime::Now().AddDays(1);
+    _dataSaver->PutData(DailyBonusFreeSpinRotationDate, _freeSpinRotationDate);
+    _dataSaver->PutData(DailyBonusFreeSpinAttemptsCount, _attemptsCount);
+    AttemptUsedEvent.Raise();
+}
+
+void DailyBonusManager::FixedUpdate() {
+    if (CheckFreeSpinAvailable()) return;
+    _restoreTime = GetTimeLeft();
+    if (_restoreTime > TimeSpan::Zero()) return;
+
+    _dataSaver->PutData(DailyBonusFreeSpinAttemptsCount, ++_attemptsCount);
+    _freeSpinAvailable = true;
+    AttemptRestoredEvent.Raise();
+}
+
+}
