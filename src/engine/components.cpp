@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/template.h"
+#include "engine/skeleton/skeleton_graphic.h"
 #include "engine/tween/animation_player.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
@@ -18,6 +19,7 @@ void RegisterEngineComponents() {
     RegisterComponents<Selectable, Button, Toggle, ToggleGroup, InputField, Slider, RadialSlider>();
     RegisterComponents<ScrollView, HorizontalScrollSnap, PaginationManager>();
     RegisterComponents<LayoutGroup, IgnoreLayout>();
+    RegisterSkeletonComponents();
 }
 
 }

@@ -106,7 +106,7 @@ void SkeletonGraphic::Draw(DrawList& list, const Rect& rect, const Paint& paint)
 }
 
 void RegisterSkeletonComponents() {
-    RegisterComponent<SkeletonGraphic>("SkeletonGraphic");
+    RegisterComponents<SkeletonGraphic>();
 }
 
 }
