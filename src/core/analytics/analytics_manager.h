@@ -1,14 +1,12 @@
 // Routes the game's events to the analytics services.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <variant>
 #include <vector>
 
 #include "core/registry/managers_holder.h"
-#include "engine/base/event.h"
 #include "engine/base/strings.h"
+#include "engine/host/analytics_clients.h"
 
 namespace quorral::inline core {
 
@@ -20,16 +18,8 @@ using AnalyticsTargets = std::vector<AnalyticsType>;
 /// Where the features' events go unless they say otherwise: everywhere but Facebook.
 AnalyticsTargets FeatureTargets();
 
-struct EventParameter {
-    std::string key;
-    std::variant<int, std::int64_t, double, bool, std::string> value;
-
-    std::string ValueText() const;
-    bool operator==(const EventParameter&) const = default;
-};
-
 /// In the order given; keys must differ.
-using EventParameters = std::vector<EventParameter>;
+using EventParameters = AnalyticsValues;
 
 /// Delivers events to one outside service.
 class IAnalyticContainer {
@@ -40,6 +30,7 @@ public:
     virtual AnalyticsType GetContainerType() const = 0;
     virtual bool IsInitialized() const = 0;
     virtual void SendCustomEvent(const std::string& eventName, const EventParameters& events) = 0;
+    virtual void SendProgressionCompleted(const std::string&, const std::string&) {}
     virtual void EndSessionEvent() {}
 };
 
@@ -79,9 +70,6 @@ public:
     /// A completed progression, which only GameAnalytics takes and which is not routed.
     void SendProgressionCompleted(const std::string& firstKey, const std::string& secondKey);
     void EndSessionEvent();
-
-    /// Every event of this run as it is routed, for tools. It exists before any manager does.
-    static Event<std::string, EventParameters, AnalyticsTargets>& RoutedEvent();
 
 private:
     void AddLocationParameters(EventParameters& eventParams) const;

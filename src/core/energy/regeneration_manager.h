@@ -40,7 +40,7 @@ protected:
 private:
     void FixedUpdate() override;
     void CatchUp();
-    void IncreaseValue(std::int64_t ticks);
+    void Tick(std::int64_t ticks);
     void WalletUpdated(CurrencyType currency);
     bool IsBelowCap() const { return CurrentAmount() < _rules.cap; }
 

@@ -74,7 +74,7 @@ private:
     requires std::is_enum_v<Enum>
     void Transfer(Enum& value) {
         std::string name = ToKey(value);
-        TransferName(name);
+        Transfer(name);
         if (IsReading()) value = FromKey<Enum>(name);
     }
 
@@ -195,8 +195,8 @@ private:
     void BeginRecord();
     void EndRecord() const;
     std::size_t BeginList(std::size_t size);
-    /// A text that may be written as a number.
-    void TransferName(std::string& name);
+    template <class T>
+    void TransferAsText(T& value, std::string_view kind);
     int ParseNumber(const std::string& text) const;
     /// False when the record was written before, and only a reference to it is needed.
     bool WriteIdentity(const void* record);

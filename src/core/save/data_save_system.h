@@ -61,7 +61,7 @@ private:
     /// Counts snapshots, so that an older one never replaces a newer one.
     std::int64_t _revision = 0;
     std::vector<Ref<Object>> _dataSaveContainers;
-    bool _isWriting = false;
+    RoutineHandle _writer;
 };
 
 }

@@ -6,7 +6,7 @@
 
 #include "core/registry/managers_holder.h"
 #include "core/windows/window_args.h"
-#include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace quorral::inline core {
 
@@ -42,7 +42,8 @@ private:
 
     void OnCreated() override { ManagersHolder::AddManager(*this); }
     Routine LoadAndOpen(std::string windowName, WindowArgs args);
-    void Show(const std::string& windowName, Window& window, const WindowArgs& args);
+    Window& Create(const Template& source, const std::string& windowName);
+    static void Destroy(Window& window);
 
     std::vector<Entry> _windows;
     /// The window whose Open is running, and whether it has asked to be closed meanwhile.
