@@ -36,7 +36,8 @@ void FirebaseAnalyticContainer::Initialize() {
 
 void FirebaseAnalyticContainer::OnDependenciesChecked(FirebaseClient::Status status) {
     _initialized = status == FirebaseClient::Status::Available;
-    if (!_initialized) LogError("Could not resolve all Firebase dependencies: {}", EnumName(status));
+    if (!_initialized)
+        LogError("Could not resolve all Firebase dependencies: {}", EnumName(status));
 }
 
 void FirebaseAnalyticContainer::SendCustomEvent(const std::string& eventName,

@@ -1,0 +1,37 @@
+// Decides when the save file is written.
+#pragma once
+
+#include "core/registry/managers_holder.h"
+#include "engine/scene/component.h"
+
+namespace quorral::inline core {
+class DataSaveSystem;
+}
+
+namespace quorral::app {
+
+/// Saves at the end of a frame in which something that matters changed, every few seconds, and at
+/// once when the application pauses or ends.
+class DataSaveWatcher : public Component, public IManager {
+public:
+    /// Nothing is saved before this.
+    void BeginWatching();
+    /// Saves at the end of this frame.
+    void ForceSave() { _saveRequired = true; }
+
+private:
+    static constexpr float UpdateTimer = 5;
+
+    Routine SavePeriodically();
+    void LateUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override { SaveForGood(); }
+    void OnDestroyed() override { SaveForGood(); }
+    void SaveForGood();
+
+    ManagerReference<DataSaveSystem> _dataSaveSystem;
+    bool _watching = false;
+    bool _saveRequired = false;
+};
+
+}

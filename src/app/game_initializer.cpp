@@ -1,0 +1,140 @@
+#include "app/game_initializer.h"
+
+#include "app/second_day_comeback.h"
+#include "app/service_builder.h"
+#include "core/analytics/analytic_containers.h"
+#include "core/config/config_manager.h"
+#include "core/network/connection_manager.h"
+#include "core/network/network_time_provider.h"
+#include "core/registry/persistent.h"
+#include "core/save/data_save_system.h"
+#include "core/save/data_saver.h"
+#include "core/tutorial/tutorial_manager.h"
+#include "core/windows/windows_manager.h"
+#include "engine/host/host.h"
+#include "engine/host/stored_settings.h"
+
+namespace quorral::app {
+namespace {
+
+constexpr int TargetFrameRate = 60;
+constexpr float FullBar = 100;
+constexpr float FinalFillDuration = 0.3f;
+
+void ConfigureDevice() {
+    Device& device = GetHost().device;
+    device.SetScreenSleepAllowed(false);
+    device.SetTargetFrameRate(TargetFrameRate);
+    device.SetMultiTouchEnabled(false);
+}
+
+void LoadSavedState() {
+    auto& saveSystem = ManagersHolder::AddManager(std::make_unique<DataSaveSystem>());
+    saveSystem.Load();
+    const auto& tutorials = ManagersHolder::AddManager(std::make_unique<TutorialManager>());
+
+    std::optional<DataSaver> saved;
+    if (tutorials.MainTutorialCompleted()) saved = saveSystem.GetDataSaveContainer<DataSaver>();
+    saveSystem.AddSaveContainer(
+        ManagersHolder::AddManager(std::make_unique<DataSaver>(saved.value_or(DataSaver()))));
+}
+
+std::unique_ptr<AnalyticsManager> CreateAnalytics() {
+    auto analytics = std::make_unique<AnalyticsManager>();
+    if (GetHost().settings.platform == PlatformKind::Desktop) return analytics;
+
+    analytics->AddContainer(
+        std::make_unique<AppsFlyerAnalyticSystem>(QUORRAL_ATTRIBUTION_KEY, QUORRAL_STORE_ID));
+    analytics->AddContainer(std::make_unique<FirebaseAnalyticContainer>());
+    analytics->AddContainer(std::make_unique<FacebookAnalyticContainer>());
+    analytics->AddContainer(std::make_unique<GameAnalyticsAnalyticContainer>());
+    return analytics;
+}
+
+}
+
+void GameInitializer::Describe(Fields& fields) {
+    fields.Add("loadingProgress", loadingProgress).Add("loadingDuration", loadingDuration);
+    fields.Add("loadingLabel", loadingLabel).Add("loadingTextTemplate", loadingTextTemplate);
+    fields.Add("failureLabel", failureLabel);
+}
+
+void GameInitializer::OnStarted() {
+    StartRoutine(ReportingFailure(LoadSaveAndAskConsent()));
+}
+
+Routine GameInitializer::ReportingFailure(Routine step) {
+    try {
+        co_await step;
+    } catch (const std::exception& error) {
+        ShowFailure(error.what());
+    }
+}
+
+void GameInitializer::ShowFailure(std::string_view reason) {
+    LogError("[GameInitializer] The start-up failed: {}", reason);
+    failureLabel->SetTerm(failureLabel->TermKey(), reason);
+    failureLabel->SetActive(true);
+}
+
+Routine GameInitializer::LoadSaveAndAskConsent() {
+    loadingProgress->SetValue(0);
+    UpdateLoadingLabel();
+    ConfigureDevice();
+    LoadSavedState();
+
+    if (GetStoredSettings().GetInt(PrivacyPolicyKeyAcceptedKey) != 0) {
+        co_await Initialize();
+    } else {
+        ManagersHolder::GetManager<WindowsManager>().Open(
+            "PrivacyPolicyWindow", {Action{this, &GameInitializer::OnPrivacyPolicyAccepted}});
+    }
+}
+
+void GameInitializer::OnPrivacyPolicyAccepted() {
+    // The bar only runs once the start-up has begun, and it must not begin twice.
+    if (_loadingAnimationSequence) return;
+    RecordFirstLaunch();
+    StartRoutine(ReportingFailure(Initialize()));
+}
+
+Routine GameInitializer::Initialize() {
+    _loadingAnimationSequence = NewSequence().Append(FillBar(loadingDuration));
+
+    auto& networkTime = CreatePersistent<NetworkTimeProvider>();
+    co_await networkTime.Initialize();
+    ManagersHolder::AddManager(networkTime);
+    ManagersHolder::AddManager(CreateAnalytics());
+
+    auto configManager = std::make_unique<ConfigManager>(ConfigManager::DefaultConfigPath);
+    co_await configManager->Initialize();
+    ManagersHolder::AddManager(std::move(configManager));
+    ManagersHolder::AddManager(std::make_unique<ConnectionManager>());
+    BuildServices();
+
+    _loadingAnimationSequence.Kill();
+    _loadingAnimationSequence =
+        NewSequence()
+            .Append(FillBar(FinalFillDuration))
+            .Call([this] { StartRoutine(ReportingFailure(LoadMainScene())); })
+            .Call(CheckSecondDayComeBack);
+}
+
+Tween GameInitializer::FillBar(float duration) {
+    return Animate(loadingProgress, &Slider::Value, &Slider::SetValue, FullBar, duration)
+        .OnUpdate([this] { UpdateLoadingLabel(); });
+}
+
+void GameInitializer::UpdateLoadingLabel() {
+    loadingLabel->SetText(
+        FormatText(loadingTextTemplate, static_cast<int>(loadingProgress->Value())));
+}
+
+Routine GameInitializer::LoadMainScene() {
+    Scenes().Load(MainScene);
+    // The main scene replaces this one at the end of the frame, and this routine ends with it.
+    co_await NextFrame();
+    throw std::runtime_error("The main scene did not load");
+}
+
+}
