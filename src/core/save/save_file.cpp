@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/log.h"
-#include "engine/host/files.h"
 
 namespace quorral::inline core {
 namespace {

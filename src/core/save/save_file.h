@@ -4,10 +4,9 @@
 #include <mutex>
 
 #include "core/save/data_save_system.h"
+#include "engine/host/files.h"
 
 namespace quorral::inline core {
-
-class DataFolder;
 
 /// A signature, the payload's CRC-32, and the payload: the storage as CBOR.
 std::string EncodeSave(const DataStorage& storage);

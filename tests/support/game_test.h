@@ -1,0 +1,99 @@
+// The fixture of tests that need the real game's services.
+#pragma once
+
+#include "app/game.h"
+#include "app/game_initializer.h"
+#include "core/registry/managers_holder.h"
+#include "core/tutorial/tutorial_manager.h"
+#include "core/wallet/wallet.h"
+#include "core/windows/windows_manager.h"
+#include "engine/host/stored_settings.h"
+#include "support/engine_test.h"
+
+namespace quorral {
+
+struct GameOptions {
+    /// Marks every tutorial as completed first. Saved state is only used once they are.
+    bool tutorialsComplete = true;
+    /// Loads the real main scene instead of one without screens.
+    bool mainScene = false;
+};
+
+/// Set up `host` (clock, network, assets), then call StartGame.
+class GameTest : public EngineTest {
+protected:
+    /// Runs the start-up, with the privacy policy accepted, until the main scene is there.
+    void StartGame(GameOptions options = {}) {
+        _options = options;
+        if (options.tutorialsComplete) {
+            for (const char* id : tutorial::AllIds) StoreTutorialCompleted(id);
+        }
+        RunStartUp();
+    }
+
+    /// Quits in good order, lets the time pass, and starts again on the same data.
+    void RestartGame(TimeSpan away = {}) {
+        Relaunch();
+        host.clock.now += away;
+        RunStartUp();
+    }
+
+    /// Takes effect with the next start.
+    static void StoreTutorialCompleted(std::string_view id) {
+        GetStoredSettings().SetInt(TutorialManager::CompletionKey(id), 1);
+    }
+    /// Replaces a configuration document from the next start on.
+    void SetConfig(const std::string& key, std::string json) {
+        host.assets.Put("config/" + key + ".json", std::move(json));
+    }
+
+    template <class T>
+    static T& Get() {
+        return ManagersHolder::GetManager<T>();
+    }
+    static BigInt Amount(CurrencyType currency) {
+        return Get<QuorralWallet>().GetCurrency(currency);
+    }
+    static void SetAmount(CurrencyType currency, BigInt amount) {
+        Get<QuorralWallet>().SetCurrency(currency, std::move(amount));
+    }
+    /// Bottom first.
+    static std::vector<std::string> OpenWindows() {
+        return Get<WindowsManager>().OpenedWindowNames();
+    }
+
+    /// Moves the device's clock, then runs long enough for a fixed step.
+    void Advance(TimeSpan span) {
+        host.clock.now += span;
+        RunFrames(2);
+    }
+    /// The names of the analytics events since the last call.
+    std::vector<std::string> TakeEventNames() {
+        std::vector<std::string> names;
+        for (const auto& event : std::exchange(host.analytics.routed, {})) {
+            names.push_back(event.name);
+        }
+        return names;
+    }
+
+    static bool IsInMainScene() { return Scenes().Find(app::GameInitializer::MainScene); }
+    /// Gives up after a few seconds, as when the start-up fails or waits for the player.
+    void RunUntilMainScene() {
+        for (int frame = 0; frame < 300 && !IsInMainScene(); ++frame) RunFrames();
+    }
+    static void UseEmptyMainScene() {
+        Template::Define("Scenes/MainTest", "<Node><IapWatcher/></Node>");
+    }
+
+private:
+    void RunStartUp() {
+        GetStoredSettings().SetInt(app::GameInitializer::PrivacyPolicyKeyAcceptedKey, 1);
+        if (!_options.mainScene) UseEmptyMainScene();
+        app::StartGame();
+        RunUntilMainScene();
+    }
+
+    GameOptions _options;
+};
+
+}
