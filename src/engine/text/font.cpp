@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 #include <raqm.h>
 
@@ -21,6 +22,10 @@ constexpr float SubPixels = 64;
 constexpr float FixedOne = 65536;
 constexpr float UnitsPerEm = FacePixels * SubPixels;
 constexpr int LoadFlags = FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP;
+/// In ems. The typeface's boldest cut is still too light beside the art, so its strokes are
+/// widened.
+constexpr float ExtraWeight = 0.03f;
+constexpr float ExtraAdvance = ExtraWeight / 2;
 constexpr std::size_t MostShapedParagraphs = 2048;
 
 void Check(bool succeeded) {
@@ -91,7 +96,9 @@ const std::vector<ShapedGlyph>& Font::Shape(const std::u32string& paragraph) {
     const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper, &count);
     auto& shaped = _shaped[paragraph];
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
-        shaped.push_back({glyph.index, glyph.cluster, glyph.x_advance / UnitsPerEm,
+        const float advance =
+            glyph.x_advance == 0 ? 0 : glyph.x_advance / UnitsPerEm + ExtraAdvance;
+        shaped.push_back({glyph.index, glyph.cluster, advance,
                           Vec2{glyph.x_offset / UnitsPerEm, glyph.y_offset / UnitsPerEm}});
     }
     return shaped;
@@ -99,8 +106,12 @@ const std::vector<ShapedGlyph>& Font::Shape(const std::u32string& paragraph) {
 
 GlyphImage Font::Rasterize(std::uint32_t glyph, float pixelsPerEm, float outline) {
     OwnedGlyph shape;
-    Check(!FT_Load_Glyph(_libraries->face, glyph, LoadFlags) &&
-          !FT_Get_Glyph(_libraries->face->glyph, &shape.handle));
+    Check(!FT_Load_Glyph(_libraries->face, glyph, LoadFlags));
+    const FT_GlyphSlot slot = _libraries->face->glyph;
+    const FT_Pos weight = std::lround(ExtraWeight * UnitsPerEm);
+    FT_Outline_Embolden(&slot->outline, weight);
+    FT_Outline_Translate(&slot->outline, -weight / 4, -weight / 2);
+    Check(!FT_Get_Glyph(slot, &shape.handle));
     const FT_Fixed scale = std::lround(pixelsPerEm / FacePixels * FixedOne);
     FT_Matrix matrix{scale, 0, 0, scale};
     FT_Glyph_Transform(shape.handle, &matrix, nullptr);

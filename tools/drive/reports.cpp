@@ -1,0 +1,84 @@
+#include "drive/reports.h"
+
+#include "engine/locale/localization.h"
+
+namespace quorral::drive {
+namespace {
+
+Json ToJson(const std::map<std::string, BigInt>& amounts) {
+    Json object = Json::object();
+    for (const auto& [currency, amount] : amounts) object[currency] = amount.ToString();
+    return object;
+}
+
+template <class T>
+Json OrNull(const std::optional<T>& value) {
+    return value ? Json(*value) : Json();
+}
+
+double ToHundredths(float value) {
+    return std::round(value * 100.0) / 100;
+}
+
+}
+
+Json ReportScreen(const Driver& driver) {
+    Json targets = Json::array();
+    for (const auto& [name, pixel, text] : driver.Targets()) {
+        targets.push_back({{"name", name},
+                           {"x", ToHundredths(pixel.x)},
+                           {"y", ToHundredths(pixel.y)},
+                           {"text", text}});
+    }
+    return {{"scenes", driver.SceneNames()},
+            {"windows", driver.Windows()},
+            {"texts", driver.Texts()},
+            {"overflowing", driver.OverflowingTexts()},
+            {"targets", targets}};
+}
+
+Json ReportState(Driver& driver) {
+    const GameState state = driver.State();
+    Json tutorials = Json::object();
+    for (const auto& [id, step] : state.tutorials) tutorials[id] = OrNull(step);
+    const DateTime now = driver.Device().clock.now;
+    return {{"now", now.Format("yyyy-MM-ddTHH:mm:ss")},
+            {"wallet", ToJson(state.wallet)},
+            {"eventWallet", ToJson(state.eventWallet)},
+            {"location", OrNull(state.location)},
+            {"maxLocation", OrNull(state.maxLocation)},
+            {"tutorials", tutorials},
+            {"errors", driver.Errors().size()},
+            {"running", driver.IsRunning()},
+            {"language", driver.IsRunning() ? Json(Localization::CurrentLanguage()) : Json()}};
+}
+
+Json ReportSaved(const Driver& driver) {
+    Json containers = Json::array();
+    for (const SavedObject& object : driver.Saved()) {
+        containers.push_back({{"type", object.type}, {"value", object.value.Tree()}});
+    }
+    return {{"containers", containers}};
+}
+
+Json TakeEvents(Driver& driver) {
+    platform::HeadlessHost& device = driver.Device();
+    Json analytics = Json::array();
+    for (const auto& [name, values] : std::exchange(device.analytics.routed, {})) {
+        analytics.push_back(
+            {{"name", name}, {"parameters", Json::parse(platform::ToJson(values))}});
+    }
+    Json reminders = Json::array();
+    for (const auto& reminder : device.reminders.Scheduled()) {
+        reminders.push_back({{"id", reminder.id},
+                             {"title", reminder.title},
+                             {"text", reminder.text},
+                             {"fireTime", reminder.fireTime.ToString()}});
+    }
+    return {{"analytics", analytics},
+            {"sounds", std::exchange(device.sound.played, {})},
+            {"urls", std::exchange(device.device.openedUrls, {})},
+            {"reminders", reminders}};
+}
+
+}
