@@ -2,6 +2,8 @@
 
 #include "core/save/data_save_system.h"
 #include "core/wallet/wallet.h"
+#include "locations/progress/location_controller.h"
+#include "rewards/daily_bonus/daily_bonus_manager.h"
 
 namespace quorral::app {
 
@@ -9,6 +11,8 @@ void DataSaveWatcher::BeginWatching() {
     _watching = true;
     const auto watch = [this](EventBase& event) { event.Listen(this, [this] { ForceSave(); }); };
     watch(ManagersHolder::GetManager<QuorralWallet>().WalletUpdated);
+    watch(ManagersHolder::GetManager<locations::LocationController>().UpgradeCompletedEvent);
+    watch(ManagersHolder::GetManager<rewards::daily_bonus::DailyBonusManager>().AttemptUsedEvent);
     StartRoutine(SavePeriodically());
 }
 
