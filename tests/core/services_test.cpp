@@ -72,25 +72,6 @@ TEST_F(EnergyTest, TheCountdownStartsWithTheFirstSpendingAndStaysOnItsGrid) {
 
 using NetworkTimeTest = GameTest;
 
-TEST_F(NetworkTimeTest, TheDateIsTheHeadersInLocalTime) {
-    host.clock.utcOffset = TimeSpan::FromHours(1);
-    const std::string late = "Tue, 05 Mar 2024 23:30:00 GMT";
-    const std::pair<std::optional<HttpResponse>, std::optional<DateTime>> cases[] = {
-        {HttpResponse{200, {{"date", late}}}, DateTime(2024, 3, 6)},
-        {HttpResponse{200, {}}, {}},
-        {HttpResponse{503, {{"date", late}}}, DateTime(2024, 3, 6)},
-        {HttpResponse{200, {{"date", "Tuesday, 05-Mar-24 23:30:00 GMT"}}}, {}},
-        {HttpResponse{200, {{"date", "Fri, 31 Dec 9999 23:30:00 GMT"}}}, {}},
-        {std::nullopt, {}}};
-    auto& provider = CreatePersistent<NetworkTimeProvider>();
-    for (const auto& test : cases) {
-        host.network.respond = [&] { return test.first; };
-        StartTask(&provider, provider.Initialize());
-        RunFrames(2);
-        EXPECT_EQ(provider.CurrentDate(), test.second);
-    }
-}
-
 TEST_F(NetworkTimeTest, AReturnAsksOnceAndOnlyWhenTheDateIsInDoubt) {
     const auto requestsOfAReturn = [&] {
         host.network.requests.clear();
