@@ -16,6 +16,7 @@ class DataSaveWatcher : public Component, public IManager {
 public:
     /// Nothing is saved before this.
     void BeginWatching();
+    void StopWatching() { _watching = false; }
     /// Saves at the end of this frame.
     void ForceSave() { _saveRequired = true; }
 

@@ -1,5 +1,6 @@
 #include "app/game_initializer.h"
 
+#include "app/data_save_watcher.h"
 #include "app/second_day_comeback.h"
 #include "app/service_builder.h"
 #include "core/analytics/analytic_containers.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr int TargetFrameRate = 60;
 constexpr float FullBar = 100;
 constexpr float FinalFillDuration = 0.3f;
+/// A window that is not open after this many seconds has failed to.
+constexpr float WindowOpeningTime = 0.5f;
 
 void ConfigureDevice() {
     Device& device = GetHost().device;
@@ -73,6 +76,7 @@ Routine GameInitializer::ReportingFailure(Routine step) {
 
 void GameInitializer::ShowFailure(std::string_view reason) {
     LogError("[GameInitializer] The start-up failed: {}", reason);
+    if (auto* watcher = ManagersHolder::FindManager<DataSaveWatcher>()) watcher->StopWatching();
     failureLabel->SetTerm(failureLabel->TermKey(), reason);
     failureLabel->SetActive(true);
 }
@@ -86,8 +90,18 @@ Routine GameInitializer::LoadSaveAndAskConsent() {
     if (GetStoredSettings().GetInt(PrivacyPolicyKeyAcceptedKey) != 0) {
         co_await Initialize();
     } else {
-        ManagersHolder::GetManager<WindowsManager>().Open(
-            "PrivacyPolicyWindow", {Action{this, &GameInitializer::OnPrivacyPolicyAccepted}});
+        co_await AskConsent();
+    }
+}
+
+Routine GameInitializer::AskConsent() {
+    constexpr auto WindowName = "PrivacyPolicyWindow";
+    auto& windows = ManagersHolder::GetManager<WindowsManager>();
+    windows.Open(WindowName, {Action{this, &GameInitializer::OnPrivacyPolicyAccepted}});
+
+    co_await RealSeconds(WindowOpeningTime);
+    if (!windows.IsWindowOpened(WindowName) && !_loadingAnimationSequence) {
+        throw std::runtime_error("The privacy window did not open");
     }
 }
 

@@ -21,6 +21,7 @@ private:
     void ShowFailure(std::string_view reason);
 
     Routine LoadSaveAndAskConsent();
+    Routine AskConsent();
     void OnPrivacyPolicyAccepted();
     Routine Initialize();
     Tween FillBar(float duration);

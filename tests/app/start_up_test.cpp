@@ -101,6 +101,23 @@ TEST_F(StartUpTest, AFailureIsShownAndLeavesTheSaveUntouched) {
     EXPECT_EQ(host.data.Read("data"), saved);
 }
 
+TEST_F(StartUpTest, ABrokenPrivacyWindowOrMainSceneIsAFailureToo) {
+    Template::Define("Prefabs/UI/Windows/PrivacyPolicyWindow", "<Broken/>");
+    app::StartGame();
+    Run(1);
+    EXPECT_TRUE(TakeError("The privacy window did not open"));
+
+    Relaunch();
+    GetStoredSettings().SetInt(app::GameInitializer::PrivacyPolicyKeyAcceptedKey, 1);
+    Template::Define("Scenes/MainTest", "<Broken/>");
+    app::StartGame();
+    Run(6);
+    Relaunch();
+    EXPECT_TRUE(TakeError("The main scene did not load"));
+    EXPECT_TRUE(TakeError("expected a Node"));
+    EXPECT_FALSE(host.data.Exists("data"));
+}
+
 TEST_F(StartUpTest, ADamagedSaveFallsBackOnThePreviousOne) {
     StartGame();
     SetAmount(CurrencyType::Money, 7);

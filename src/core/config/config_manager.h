@@ -15,6 +15,16 @@ struct DefaultConfig {
     static std::optional<DefaultConfig> Find(std::string_view path);
 };
 
+struct ConfigData {
+    std::string name;
+    std::string version;
+
+    void Describe(RecordFields& fields) { fields.Add("name", name).Add("version", version); }
+};
+
+/// The record of a document that lists other documents with their versions.
+using Manifest = std::vector<ConfigData>;
+
 class ConfigManager : public Manager {
 public:
     static constexpr auto DefaultConfigPath = "Configs/DefaultConfig";

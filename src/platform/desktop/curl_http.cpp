@@ -10,7 +10,7 @@ namespace quorral::platform {
 namespace {
 
 /// The start-up waits for the answer, so this is the longest that a bad network holds it up.
-constexpr long TimeoutMilliseconds = 3000;
+constexpr long TimeoutMilliseconds = 2000;
 
 std::size_t TakeHeader(char* data, std::size_t, std::size_t size, HttpResponse* response) {
     std::string_view line(data, size);

@@ -12,7 +12,7 @@ public:
     CurlHttp();
     ~CurlHttp() override;
 
-    /// Follows no redirect and reads no body. Gives up after a few seconds.
+    /// Follows no redirect and reads no body. Gives up after two seconds.
     std::optional<HttpResponse> Get(const std::string& url) override;
     /// Ends the requests under way and all later ones, so that quitting need not wait for them.
     void Abandon() { _abandoned = true; }
