@@ -76,24 +76,15 @@ Bitmap BlankBitmap(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(PixelSize * width * height)};
 }
 
-Bitmap Crop(const Bitmap& source, const PixelRect& area) {
-    Bitmap result = BlankBitmap(area.width, area.height);
-    for (int y = 0; y < area.height; ++y) {
-        std::copy_n(PixelAt(source, area.x, area.y + y), area.width * PixelSize,
-                    PixelAt(result, 0, y));
-    }
-    return result;
-}
-
-Bitmap Halve(const Bitmap& source, const PixelRect& area) {
-    Bitmap result = BlankBitmap((area.width + 1) / 2, (area.height + 1) / 2);
+Bitmap Halve(const Bitmap& source) {
+    Bitmap result = BlankBitmap((source.width + 1) / 2, (source.height + 1) / 2);
     for (int y = 0; y < result.height; ++y) {
-        const auto* upper = PixelAt(source, area.x, area.y + 2 * y);
-        const auto* lower = PixelAt(source, area.x, area.y + std::min(2 * y + 1, area.height - 1));
+        const auto* upper = PixelAt(source, 0, 2 * y);
+        const auto* lower = PixelAt(source, 0, std::min(2 * y + 1, source.height - 1));
         std::uint8_t* row = PixelAt(result, 0, y);
         for (int x = 0, width = result.width; x < width; ++x) {
             const std::size_t left = 2 * x * PixelSize;
-            const std::size_t right = std::min(2 * x + 1, area.width - 1) * PixelSize;
+            const std::size_t right = std::min(2 * x + 1, source.width - 1) * PixelSize;
             StoreMeanOfFour(row + x * PixelSize, Spread(upper + left) + Spread(upper + right) +
                                                      Spread(lower + left) + Spread(lower + right));
         }
@@ -101,11 +92,11 @@ Bitmap Halve(const Bitmap& source, const PixelRect& area) {
     return result;
 }
 
-Bitmap CropWithFrame(const Bitmap& source, const PixelRect& area) {
-    Bitmap result = BlankBitmap(area.width + 2, area.height + 2);
-    const std::size_t rowSize = area.width * PixelSize;
+Bitmap WithFrame(const Bitmap& source) {
+    Bitmap result = BlankBitmap(source.width + 2, source.height + 2);
+    const std::size_t rowSize = source.width * PixelSize;
     for (int y = 0; y < result.height; ++y) {
-        const auto* from = PixelAt(source, area.x, area.y + std::clamp(y - 1, 0, area.height - 1));
+        const auto* from = PixelAt(source, 0, std::clamp(y - 1, 0, source.height - 1));
         std::uint8_t* to = std::copy_n(from, PixelSize, PixelAt(result, 0, y));
         to = std::copy_n(from, rowSize, to);
         std::copy_n(from + rowSize - PixelSize, PixelSize, to);

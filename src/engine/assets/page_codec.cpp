@@ -17,6 +17,7 @@ constexpr size_t HeaderSize = 8;
 constexpr size_t PixelSize = 4;
 constexpr size_t MaxRun = 64;
 constexpr int MaxSide = 8192;
+constexpr int RowsPerBookmark = 32;
 
 bool IsValidSize(int width, int height) {
     return width > 0 && height > 0 && width <= MaxSide && height <= MaxSide;
@@ -76,38 +77,64 @@ std::vector<uint8_t> EncodePage(int width, int height, std::span<const uint8_t> 
 }
 
 DecodedPage DecodePage(std::span<const uint8_t> bytes) {
+    PageReader reader(bytes);
+    return reader.Read(reader.Whole());
+}
+
+PageReader::PageReader(std::span<const uint8_t> bytes) : _bytes(bytes) {
     Require(bytes.size() >= HeaderSize &&
             std::equal(Signature.begin(), Signature.end(), bytes.begin()));
-    DecodedPage page{bytes[4] | bytes[5] << 8, bytes[6] | bytes[7] << 8, {}};
-    Require(IsValidSize(page.width, page.height));
-    const size_t rowSize = page.width * PixelSize;
-    const size_t total = rowSize * page.height;
-    Require(total <= bytes.size() * MaxRun * PixelSize);
-    page.pixels.resize(total);
+    _width = bytes[4] | bytes[5] << 8;
+    _height = bytes[6] | bytes[7] << 8;
+    Require(IsValidSize(_width, _height));
+    Require(static_cast<size_t>(_width) * _height <= bytes.size() * MaxRun);
+    _bookmarks.push_back({.offset = HeaderSize, .rowAbove = std::vector<uint32_t>(_width)});
+}
 
-    size_t read = HeaderSize;
-    for (size_t written = 0; written < total;) {
-        Require(read < bytes.size());
-        const auto kind = static_cast<Run>(bytes[read] >> 6);
-        const size_t size = (bytes[read++] % MaxRun + 1) * PixelSize;
-        Require(size <= total - written);
-        uint8_t* target = page.pixels.data() + written;
-        if (kind == Run::Literal) {
-            Require(size <= bytes.size() - read);
-            std::memcpy(target, &bytes[read], size);
-            read += size;
-        } else {
-            const size_t distance = kind == Run::RepeatLast ? PixelSize : rowSize;
-            Require(kind <= Run::CopyAbove && distance <= written);
-            // Pixel by pixel, because a run may read what it has just written.
-            for (size_t i = 0; i < size; i += PixelSize) {
-                std::memcpy(target + i, target + i - distance, PixelSize);
-            }
-        }
-        written += size;
+DecodedPage PageReader::Read(const PixelRect& area) {
+    Require(area.x >= 0 && area.width > 0 && area.width <= _width - area.x);
+    Require(area.y >= 0 && area.height > 0 && area.height <= _height - area.y);
+    const size_t rowSize = area.width * PixelSize;
+    DecodedPage part{area.width, area.height, {}};
+    part.pixels.reserve(rowSize * area.height);
+
+    Cursor cursor = _bookmarks[std::min<size_t>(area.y / RowsPerBookmark, _bookmarks.size() - 1)];
+    while (cursor.y < area.y + area.height) {
+        if (cursor.y == _bookmarks.back().y + RowsPerBookmark) _bookmarks.push_back(cursor);
+        const bool wanted = cursor.y >= area.y;
+        DecodeRow(cursor);
+        const auto* row = reinterpret_cast<const uint8_t*>(cursor.rowAbove.data() + area.x);
+        if (wanted) part.pixels.insert(part.pixels.end(), row, row + rowSize);
     }
-    Require(read == bytes.size());
-    return page;
+    return part;
+}
+
+// Decodes over the row above, so a run that copies from there has nothing to do.
+void PageReader::DecodeRow(Cursor& cursor) const {
+    uint32_t* row = cursor.rowAbove.data();
+    const size_t width = _width;
+    for (size_t x = 0; x < width;) {
+        if (cursor.runLeft == 0) {
+            Require(cursor.offset < _bytes.size());
+            cursor.runKind = _bytes[cursor.offset] >> 6;
+            cursor.runLeft = _bytes[cursor.offset++] % MaxRun + 1;
+        }
+        const size_t length = std::min(cursor.runLeft, width - x);
+        const auto kind = static_cast<Run>(cursor.runKind);
+        if (kind == Run::Literal) {
+            Require(length * PixelSize <= _bytes.size() - cursor.offset);
+            std::memcpy(row + x, &_bytes[cursor.offset], length * PixelSize);
+            cursor.offset += length * PixelSize;
+        } else if (kind == Run::RepeatLast) {
+            Require(x > 0 || cursor.y > 0);
+            std::fill_n(row + x, length, uint32_t{row[(x > 0 ? x : width) - 1]});
+        } else {
+            Require(kind == Run::CopyAbove && cursor.y > 0);
+        }
+        cursor.runLeft -= length;
+        x += length;
+    }
+    if (++cursor.y == _height) Require(cursor.runLeft == 0 && cursor.offset == _bytes.size());
 }
 
 }

@@ -50,41 +50,41 @@ private:
     std::map<std::string, Sprites, std::less<>> _atlases;
 };
 
-/// The pages decoded last. The renderer copies sprites out of them one by one as they are first
-/// drawn, so a page is usually wanted many times in a row.
+/// The page files read last, still encoded. The renderer takes sprites out of them one by one as
+/// they are first drawn, so a page is usually wanted many times in a row.
 class RecentPages {
 public:
-    std::shared_ptr<const Bitmap> Get(const std::string& path) {
+    /// The reader holds until the next call.
+    PageReader& Get(const std::string& path) {
         const auto known = std::find_if(_pages.begin(), _pages.end(),
                                         [&](const Page& page) { return page.path == path; });
         if (known != _pages.end()) {
             _pages.splice(_pages.begin(), _pages, known);
-            return known->bitmap;
+            return known->reader;
         }
-        const auto bitmap = Decode(path);
-        _bytes += bitmap->pixels.size();
-        while (_bytes > Budget && !_pages.empty()) {
-            _bytes -= _pages.back().bitmap->pixels.size();
+        while (_bytes > Budget) {
+            _bytes -= _pages.back().file.size();
             _pages.pop_back();
         }
-        _pages.push_front({path, bitmap});
-        return bitmap;
+        auto file = GetHost().assets.Read(path);
+        if (!file) throw std::runtime_error(fmt::format("The page {} is missing", path));
+        _bytes += _pages.emplace_front(path, std::move(*file)).file.size();
+        return _pages.front().reader;
     }
 
 private:
-    static constexpr std::size_t Budget = 28 << 20;
+    static constexpr std::size_t Budget = 10 << 20;
 
     struct Page {
-        std::string path;
-        std::shared_ptr<const Bitmap> bitmap;
-    };
+        Page(std::string name, std::string bytes)
+            : path(std::move(name)),
+              file(std::move(bytes)),
+              reader({reinterpret_cast<const std::uint8_t*>(file.data()), file.size()}) {}
 
-    static std::shared_ptr<const Bitmap> Decode(const std::string& path) {
-        const auto bytes = GetHost().assets.Read(path);
-        if (!bytes) throw std::runtime_error(fmt::format("The page {} is missing", path));
-        return std::make_shared<Bitmap>(
-            DecodePage({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}));
-    }
+        std::string path;
+        std::string file;
+        PageReader reader;
+    };
 
     /// The latest first.
     std::list<Page> _pages;
@@ -107,14 +107,9 @@ SpriteData::SpriteData() {
     id = ++lastId;
 }
 
-std::shared_ptr<const Bitmap> SpriteData::LoadPage() const {
+Bitmap SpriteData::ReadPixels() const {
     if (blur) throw std::logic_error("The pixels of a render texture cannot be read");
-    if (pixels) return pixels;
-    auto page = Service<RecentPages>().Get(pagePath);
-    if (area.x + area.width > page->width || area.y + area.height > page->height) {
-        throw std::runtime_error(fmt::format("The sprite {} lies outside its page", name));
-    }
-    return page;
+    return pixels ? *pixels : Service<RecentPages>().Get(pagePath).Read(area);
 }
 
 Sprite Sprite::Find(std::string_view name) {
@@ -131,7 +126,7 @@ Sprite Sprite::Get(std::string_view name) {
 
 Sprite Sprite::FromPixels(std::string name, Bitmap pixels) {
     auto data = NewRuntimeSprite(std::move(name), pixels.width, pixels.height);
-    data->pixels = std::make_shared<Bitmap>(std::move(pixels));
+    data->pixels = std::move(pixels);
     return Sprite(std::move(data));
 }
 
@@ -169,7 +164,7 @@ bool Sprite::IsRenderTexture() const {
 }
 
 Bitmap Sprite::ReadPixels() const {
-    return Crop(*Data().LoadPage(), Data().area);
+    return Data().ReadPixels();
 }
 
 Sprite SpriteAtlas::GetSprite(std::string_view shortName) const {

@@ -17,19 +17,19 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
 
     SpriteData();
 
-    /// The picture that `area` lies in. An atlas page is decoded, unless it was a moment ago.
-    std::shared_ptr<const Bitmap> LoadPage() const;
+    Bitmap ReadPixels() const;
 
     /// Never given out twice, unlike an address.
     std::uint64_t id;
     std::string name;
     Vec2 size;
     Insets border;
+    /// In its page.
     PixelRect area;
 
     /// Exactly one of these three is set.
     std::string pagePath;
-    std::shared_ptr<const Bitmap> pixels;
+    std::optional<Bitmap> pixels;
     std::optional<Blur> blur;
 };
 

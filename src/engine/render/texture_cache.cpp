@@ -9,11 +9,13 @@ namespace quorral::inline engine {
 namespace {
 
 constexpr int SheetSide = 2048;
+constexpr int NearlyFull = SheetSide * 3 / 4;
 constexpr int LargestSheetArea = 400 * 400;
 constexpr int LargestSheetSide = 1200;
 constexpr std::size_t LargePictureBudget = 20 << 20;
-/// Sheets dropped closer together than this mean that one screen needs more of them.
+/// Sheets emptied closer together than this mean that one screen needs more of them.
 constexpr int ThrashingFrames = 10;
+constexpr std::size_t MostSheets = 6;
 
 constexpr int MostHalvings = 3;
 /// Filtering takes four pixels, so a picture stays smooth until it is shrunk by about two. Large
@@ -48,9 +50,8 @@ int HalvingsFor(const PixelRect& area, float shrink) {
 Bitmap ReadHalved(const SpriteData& sprite, int halvings) {
     Bitmap bitmap = BlankBitmap(1, 1);
     RunLogged("Renderer", [&] {
-        const auto page = sprite.LoadPage();
-        bitmap = halvings == 0 ? Crop(*page, sprite.area) : Halve(*page, sprite.area);
-        for (int done = 1; done < halvings; ++done) bitmap = Halve(bitmap, WholeOf(bitmap));
+        bitmap = sprite.ReadPixels();
+        for (int done = 0; done < halvings; ++done) bitmap = Halve(bitmap);
     });
     return bitmap;
 }
@@ -71,13 +72,17 @@ GlyphSize GlyphSize::For(float pixelsPerEm, float outline) {
 
 TextureCache::Sheet::Sheet() : texture(SheetSide, SheetSide) {}
 
+int TextureCache::Sheet::FilledHeight() const {
+    return shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+}
+
 std::optional<PixelRect> TextureCache::Sheet::Reserve(int width, int height) {
     Shelf* best = nullptr;
     for (Shelf& shelf : shelves) {
         const bool fits = shelf.height >= height && shelf.used + width <= SheetSide;
         if (fits && (!best || shelf.height < best->height)) best = &shelf;
     }
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+    const int top = FilledHeight();
     const int newHeight = (height + 15) / 16 * 16;
     const bool wasteful = !best || best->height > newHeight * 3 / 2;
     if (wasteful && top + newHeight <= SheetSide) {
@@ -88,25 +93,30 @@ std::optional<PixelRect> TextureCache::Sheet::Reserve(int width, int height) {
     return PixelRect{best->used - width, best->top, width, height};
 }
 
+TextureCache::TextureCache(Painter painter)
+    : _painter(std::move(painter)), _sheets(1), _spareSheets(1) {}
+
 void TextureCache::BeginFrame() {
     ++_frame;
-    if (_sheets.size() > _mostSheets) {
-        if (_lastDropFrame && _frame - *_lastDropFrame < ThrashingFrames) {
-            ++_mostSheets;
+    if (_spareSheets.empty() && _sheets.back().FilledHeight() > NearlyFull) {
+        const bool thrashing = _lastEmptiedFrame && _frame - *_lastEmptiedFrame < ThrashingFrames;
+        if (thrashing && _sheets.size() < MostSheets) {
+            _spareSheets.emplace_back();
         } else {
-            DropOldestSheet();
+            EmptyOldestSheet();
         }
     }
     TrimLargePictures();
 }
 
-void TextureCache::DropOldestSheet() {
+void TextureCache::EmptyOldestSheet() {
     const GLuint name = _sheets.front().texture.Name();
     const auto isOnIt = [name](const auto& entry) { return entry.second.texture == name; };
     std::erase_if(_smallPictures, isOnIt);
     std::erase_if(_glyphs, isOnIt);
-    _sheets.pop_front();
-    _lastDropFrame = _frame;
+    _sheets.front().shelves.clear();
+    _spareSheets.splice(_spareSheets.end(), _sheets, _sheets.begin());
+    _lastEmptiedFrame = _frame;
 }
 
 void TextureCache::TrimLargePictures() {
@@ -134,10 +144,7 @@ TextureRegion TextureCache::Find(const SpriteData& sprite, float shrink) {
         return picture.region;
     }
     const auto [entry, added] = _smallPictures.try_emplace(key);
-    if (added) {
-        const Bitmap bitmap = ReadHalved(sprite, halvings);
-        entry->second = AddToSheet(CropWithFrame(bitmap, WholeOf(bitmap)), 1);
-    }
+    if (added) entry->second = AddToSheet(WithFrame(ReadHalved(sprite, halvings)), 1);
     return entry->second;
 }
 
@@ -159,9 +166,12 @@ const GlyphRegion& TextureCache::Find(std::uint32_t glyph, GlyphSize size) {
 }
 
 TextureRegion TextureCache::AddToSheet(const Bitmap& bitmap, float frame) {
-    auto place =
-        _sheets.empty() ? std::nullopt : _sheets.back().Reserve(bitmap.width, bitmap.height);
-    if (!place) place = _sheets.emplace_back().Reserve(bitmap.width, bitmap.height);
+    auto place = _sheets.back().Reserve(bitmap.width, bitmap.height);
+    if (!place) {
+        if (_spareSheets.empty()) _spareSheets.emplace_back();
+        _sheets.splice(_sheets.end(), _spareSheets);
+        place = _sheets.back().Reserve(bitmap.width, bitmap.height);
+    }
     const auto [x, y, width, height] = place.value();
     Texture& texture = _sheets.back().texture;
     texture.Write(x, y, bitmap);

@@ -4,8 +4,8 @@
 // atlas they come from, so that most of a frame is one batch. Large sprites get a texture each.
 #pragma once
 
-#include <deque>
 #include <functional>
+#include <list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -44,7 +44,7 @@ public:
     /// Draws a render texture's content from its source.
     using Painter = std::function<void(const SpriteData&, const TextureRegion& source, Texture&)>;
 
-    explicit TextureCache(Painter painter) : _painter(std::move(painter)) {}
+    explicit TextureCache(Painter painter);
 
     /// Frees what is over the budget or no longer held.
     void BeginFrame();
@@ -62,6 +62,7 @@ private:
         };
 
         Sheet();
+        int FilledHeight() const;
         std::optional<PixelRect> Reserve(int width, int height);
 
         Texture texture;
@@ -76,17 +77,19 @@ private:
 
     TextureRegion AddToSheet(const Bitmap& bitmap, float frame);
     LargePicture MakeLarge(const SpriteData& sprite, int halvings);
-    void DropOldestSheet();
+    void EmptyOldestSheet();
     void TrimLargePictures();
 
     Painter _painter;
-    std::deque<Sheet> _sheets;
+    /// In use, the oldest first; only the last takes new pictures.
+    std::list<Sheet> _sheets;
+    /// Making a sheet takes longer than a frame, so an empty one is kept ready.
+    std::list<Sheet> _spareSheets;
     std::unordered_map<std::uint64_t, TextureRegion> _smallPictures;
     std::unordered_map<std::uint64_t, GlyphRegion> _glyphs;
     std::unordered_map<std::uint64_t, LargePicture> _largePictures;
-    std::size_t _mostSheets = 2;
     std::int64_t _frame = 0;
-    std::optional<std::int64_t> _lastDropFrame;
+    std::optional<std::int64_t> _lastEmptiedFrame;
 };
 
 }

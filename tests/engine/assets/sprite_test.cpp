@@ -28,10 +28,24 @@ TEST_F(SpriteTest, PixelsSurviveBeingAPng) {
     EXPECT_THROW(DecodePng(""), std::runtime_error);
 }
 
+TEST_F(SpriteTest, PartsOfAPageReadInAnyOrderEqualTheWhole) {
+    const Bitmap coin = Sprite::Get("Icons/money").ReadPixels();
+    const auto bytes = EncodePage(coin.width, coin.height, coin.pixels);
+    PageReader reader(bytes);
+    for (const int top : {70, 5, 140, 64, 31, 128}) {
+        const Bitmap part = reader.Read({40, top, 50, 20});
+        for (int y = 0; y < part.height; ++y) {
+            const auto* row = &part.pixels[y * part.width * 4];
+            const auto* original = &coin.pixels[((top + y) * coin.width + 40) * 4];
+            ASSERT_TRUE(std::equal(row, row + part.width * 4, original)) << top << " + " << y;
+        }
+    }
+    EXPECT_THROW(reader.Read({1, 0, coin.width, 1}), std::runtime_error);
+}
+
 TEST(BitmapTest, HalvingAveragesAndKeepsAnOddEdge) {
     const Bitmap row{3, 1, {0, 10, 255, 255, 100, 30, 0, 255, 7, 8, 9, 10}};
-    EXPECT_THAT(Halve(row, WholeOf(row)).pixels,
-                testing::ElementsAre(50, 20, 128, 255, 7, 8, 9, 10));
+    EXPECT_THAT(Halve(row).pixels, testing::ElementsAre(50, 20, 128, 255, 7, 8, 9, 10));
 }
 
 }
