@@ -58,6 +58,7 @@ protected:
 
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    /// Also reaches components that were created and are inactive now. Scenes hear of it first.
     virtual void OnApplicationQuit() {}
 
     /// Layout goes down the tree and back up: before the children's, and after.

@@ -73,7 +73,9 @@ void Stage::TellPause(bool paused) {
 }
 
 void Stage::TellQuit() {
-    TellAll(&Component::OnApplicationQuit);
+    for (const Ref<Component>& component : ComponentsUnder(*_root)) {
+        if (component && component->_created) RunHook(*component, &Component::OnApplicationQuit);
+    }
 }
 
 void Stage::TellAll(const std::function<void(Component&)>& tell) {

@@ -1,0 +1,27 @@
+#include "ui/windows/privacy_policy_window.h"
+
+#include "engine/host/host.h"
+#include "engine/host/stored_settings.h"
+
+namespace quorral::ui {
+
+void PrivacyPolicyWindow::Describe(Fields& fields) {
+    UIWindow::Describe(fields);
+    fields.Add("closeButton", closeButton).Add("acceptButton", acceptButton);
+}
+
+void PrivacyPolicyWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+    UIWindow::Open(windowsManager, args);
+    closeButton->ClickedEvent.Subscribe(this, [] { GetHost().device.RequestQuit(); });
+    acceptButton->ClickedEvent.Subscribe(this, &PrivacyPolicyWindow::Accept);
+    args.Read(0, _onClose);
+}
+
+void PrivacyPolicyWindow::Accept() {
+    GetStoredSettings().SetInt(PrivacyPolicyKeyAcceptedKey, 1);
+    GetStoredSettings().Save();
+    Close();
+    _onClose();
+}
+
+}
