@@ -1,7 +1,12 @@
 #include "locations/components.h"
 
+#include "engine/scene/template.h"
+#include "locations/ads/watch_ads_money_window.h"
+
 namespace quorral::locations {
 
-void RegisterLocationsComponents() {}
+void RegisterLocationsComponents() {
+    RegisterComponents<WatchAdsMoneyWindow>();
+}
 
 }

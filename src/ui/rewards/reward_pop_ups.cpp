@@ -10,6 +10,7 @@ void RewardPopUp::Describe(Fields& fields) {
     fields.Add("scaleDuration", scaleDuration).Add("scaleValue", scaleValue);
     fields.Add("unScaleValue", unScaleValue).Add("fadeDuration", fadeDuration);
     fields.Add("fadeInValue", fadeInValue).Add("fadeOutValue", fadeOutValue);
+    fields.Add("rewardAudioClip", rewardAudioClip);
 }
 
 void RewardPopUp::OnCreated() {
@@ -31,16 +32,11 @@ Sequence RewardPopUp::Begin(const BigInt& amount) {
     return _showing;
 }
 
-void JackpotRewardAnimation::Describe(Fields& fields) {
-    RewardPopUp::Describe(fields);
-    fields.Add("rewardAudioClip", rewardAudioClip);
-}
-
 void JackpotRewardAnimation::Show(const BigInt& value, Action callback) {
     Begin(value)
         .Append(ScaleIn())
         .Call(Owe(*this, [=, this] { _wallet->IncreaseCurrency(CurrencyType::Money, value); }))
-        .Call([this] { _audioManager->Play(rewardAudioClip); })
+        .Call([this] { PlayRewardSound(); })
         .Wait(interval)
         .Append(ScaleOut())
         .Call([this] { SetActive(false); })
@@ -62,6 +58,7 @@ Sequence SlotMachineEnergyAnimation::Show(int rewardValue, Action callback) {
         .Append(ScaleIn())
         .Wait(interval)
         .Append(ScaleIndicator(indicatorScaleValue))
+        .Call([this] { PlayRewardSound(); })
         .Append(ShakePosition(energyIcon, shakeDuration, {.strength = shakeStrength}))
         .Join(CountEnergy(rewardValue))
         .Append(ScaleOut())

@@ -20,6 +20,7 @@ protected:
     Sequence Begin(const BigInt& amount);
     Tween ScaleIn() { return Scale(content, scaleValue, scaleDuration); }
     Tween ScaleOut() { return Scale(content, unScaleValue, scaleDuration); }
+    void PlayRewardSound() { _audioManager->Play(rewardAudioClip); }
 
     float interval = 0.5f;
     ManagerReference<QuorralWallet> _wallet;
@@ -37,19 +38,16 @@ private:
     float fadeDuration = 0.5f;
     float fadeInValue = 1;
     float fadeOutValue = 0;
+    AudioClip rewardAudioClip;
 
+    ManagerReference<AudioManager> _audioManager;
     Sequence _showing;
 };
 
 class JackpotRewardAnimation : public RewardPopUp {
 public:
-    void Describe(Fields& fields) override;
     /// Adds the coins in the middle, and runs the callback at the end.
     void Show(const BigInt& value, Action callback = {});
-
-private:
-    AudioClip rewardAudioClip;
-    ManagerReference<AudioManager> _audioManager;
 };
 
 class SlotMachineEnergyAnimation : public RewardPopUp {

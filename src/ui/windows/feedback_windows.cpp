@@ -122,10 +122,10 @@ void RateUsWindow::RewardLike() {
 
 void RateUsWindow::Dislike() {
     LockButtons();
-    HideContent({this, [this] {
-                     _windowsManager->Open("SupportWindow",
-                                           {Action{this, &RateUsWindow::ShowReward}});
-                 }});
+    HideContent(
+        {this, [this] {
+             _windowsManager->Open("SupportWindow", {Action{this, &RateUsWindow::ShowReward}});
+         }});
 }
 
 void RateUsWindow::HideContent(Action then) {
