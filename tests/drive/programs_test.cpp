@@ -19,8 +19,9 @@ protected:
         const std::string game = fmt::format(
             "'{}/quorral' --data-dir data --time-server http://127.0.0.1:9/", build.string());
         const std::string command = fmt::format(
-            "cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export no_proxy='*' "
-            "XDG_RUNTIME_DIR=$PWD ALSOFT_DRIVERS=none && ({}) >console 2>&1",
+            "cd '{}' && unset XDG_RUNTIME_DIR DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && export "
+            "no_proxy='*' "
+            "ALSOFT_DRIVERS=none && ({}) >console 2>&1",
             folder.path, fmt::format(fmt::runtime(script), fmt::arg("game", game)));
         const int status = std::system(command.c_str());
         console = platform::ReadWholeFile(folder.path + "/console").value();

@@ -3,27 +3,20 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alext.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/base/log.h"
 #include "engine/base/narrow.h"
-#include "platform/files/disk_folder.h"
+#include "platform/files/quiet_console.h"
 
 namespace quorral::platform {
 namespace {
 
 constexpr float LowestPitch = 0.01f;
 
-/// The sound libraries under OpenAL complain on the console about each device that they miss.
 ALCdevice* OpenDeviceQuietly() {
-    const OpenFile console(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0));
-    const OpenFile nowhere(open("/dev/null", O_WRONLY | O_CLOEXEC));
-    if (console && nowhere) dup2(nowhere.Descriptor(), STDERR_FILENO);
-    ALCdevice* device = alcOpenDevice(nullptr);
-    if (console) dup2(console.Descriptor(), STDERR_FILENO);
-    return device;
+    const QuietConsole whileProbing;
+    return alcOpenDevice(nullptr);
 }
 
 ALint StateOf(ALuint source) {

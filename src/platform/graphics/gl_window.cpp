@@ -1,10 +1,15 @@
 #include "platform/graphics/gl_window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <stdexcept>
-#include <string_view>
+#include <string>
+#include <vector>
+
+#include "platform/files/quiet_console.h"
 
 namespace quorral::platform {
 namespace {
@@ -13,6 +18,17 @@ constexpr const char* Title = "Quorral";
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// The graphics driver does not free its tables when it is unloaded, so each unloading would leak.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    const auto collect = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<decltype(paths)*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 /// Without a display SDL falls back on a driver whose windows nobody can see.
@@ -26,6 +42,7 @@ bool FellBackToInvisible() {
 }
 
 GlWindow::Video::Video(Kind kind) {
+    const QuietConsole whileProbing;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -59,6 +76,7 @@ GlWindow::GlWindow(Kind kind, int width, int height)
     if (!_window) Fail("Cannot open a window");
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("Cannot start OpenGL ES 3");
+    KeepLibrariesLoaded();
 }
 
 }
