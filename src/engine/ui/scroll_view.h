@@ -30,6 +30,8 @@ public:
     /// 0 shows the content's bottom or left end, 1 its top or right end.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
+    ScrollMovement Movement() const { return movement; }
+    void SetMovement(ScrollMovement value) { movement = value; }
     void StopMovement() { _velocity = 0; }
     /// Takes back at once whatever the content was moved beyond its ends.
     void ClampContent() { Shift(-Overshoot()); }

@@ -32,6 +32,8 @@ public:
     const config::ChatData* GetChatData(int chatId) const;
     const config::ChatData* GetChatFromMessage(int messageId) const;
     const config::MessageData* GetMessageData(int messageId) const;
+    /// By its position in the chat.
+    const config::MessageData* FindMessageData(int chatId, int messageIndex) const;
 
     /// Valid until the next message arrives.
     const Message* GetMessage(int messageId) const;
@@ -60,8 +62,6 @@ public:
     Event<> UnlockedChatEvent;
 
 private:
-    const config::MessageData* FindMessageData(int chatId, int messageIndex) const;
-
     std::vector<Message> _messages;
     config::ChatDataList _chatDataList;
 };
