@@ -9,6 +9,8 @@
 #include "locations/upgrades/upgrades_window.h"
 #include "locations/walkthrough/back_to_room_tutorial.h"
 #include "locations/walkthrough/quorral_tutorial.h"
+#include "locations/chat/components.h"
+#include "locations/dialogs/dialog_window.h"
 
 namespace quorral::locations {
 
@@ -23,6 +25,8 @@ void RegisterLocationsComponents() {
                        map::RoomCompletedWindow>();
     RegisterComponent<map::RoomCompletedAnimation>("MapRoomCompletedAnimation");
     RegisterComponents<QuorralTutorial, BackToRoomTutorial>();
+    RegisterComponents<dialogs::DialogWindow, dialogs::AnswerView, dialogs::RewardProgress>();
+    photo_chat::RegisterChatComponents();
 }
 
 }

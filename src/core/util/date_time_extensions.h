@@ -1,6 +1,7 @@
-// Week-day arithmetic for weekly offers, which begin and end at noon.
+// Week-day arithmetic for weekly offers, which begin and end at noon, and dates as text.
 #pragma once
 
+#include "engine/locale/localization.h"
 #include "engine/time/date_time.h"
 
 namespace quorral::inline core {
@@ -15,6 +16,11 @@ inline DateTime StartOfWeek(DateTime date, DayOfWeek startDay) {
 inline DateTime GetNextDate(DateTime start, DayOfWeek day) {
     const int days = (static_cast<int>(day) - static_cast<int>(start.GetDayOfWeek()) + 6) % 7 + 1;
     return start.Date().AddDays(days).AddHours(12);
+}
+
+/// As the player's language writes it: 3/5/2027, 05.03.2027.
+inline std::string ToShortDateString(DateTime date) {
+    return date.Format(Localization::Localize("Common/ShortDatePattern"));
 }
 
 }

@@ -32,6 +32,7 @@ std::optional<std::uint32_t> NumberAfter(std::string_view prefix, std::string_vi
 std::optional<Tag> ReadTagBody(std::string_view body) {
     constexpr std::string_view ColorPrefix = "color=#";
     if (body == "/color") return Tag{Tag::EndColor};
+    if (body == "/alpha") return Tag{Tag::Alpha, 0xff};
     if (const auto value = NumberAfter(ColorPrefix, body, 16)) {
         const auto digits = body.size() - ColorPrefix.size();
         if (digits == 6) return Tag{Tag::BeginColor, *value << 8 | 0xff};
