@@ -2,6 +2,8 @@
 
 #include "engine/scene/template.h"
 #include "locations/ads/watch_ads_money_window.h"
+#include "locations/chat/components.h"
+#include "locations/dialogs/dialog_window.h"
 #include "locations/map/map_window.h"
 #include "locations/room/rate_us_controller.h"
 #include "locations/upgrades/follow_up_windows.h"
@@ -9,8 +11,6 @@
 #include "locations/upgrades/upgrades_window.h"
 #include "locations/walkthrough/back_to_room_tutorial.h"
 #include "locations/walkthrough/quorral_tutorial.h"
-#include "locations/chat/components.h"
-#include "locations/dialogs/dialog_window.h"
 
 namespace quorral::locations {
 
