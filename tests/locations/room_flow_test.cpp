@@ -1,4 +1,5 @@
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "locations/map/map_window.h"
 #include "locations/room/location_view.h"
@@ -103,7 +104,7 @@ TEST_F(RoomFlowTest, SellsForExactlyThePriceAndOffersCoinsBelowIt) {
     ASSERT_TRUE(Opens("NoMoneyWindow"));
     game.Wait(0.5);
     Tap("NoMoneyWindow/frame/close", 1);
-    Tap("WatchAdsMoneyWindow/frame/close", 1);
+    Tap("WatchAdsRewardMoneyWindow/frame/close", 1);
     EXPECT_THAT(game.Windows(), ElementsAre("UpgradesWindow"));
 
     game.Tap("row2/buy");
