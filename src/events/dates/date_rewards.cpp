@@ -1,0 +1,30 @@
+#include "events/dates/date_rewards.h"
+
+#include "core/analytics/analytics_manager.h"
+#include "engine/locale/localization.h"
+
+namespace quorral::events::dates {
+
+Rewards MultiplyRewards(Rewards rewards, float coefficient) {
+    for (RewardData& reward : rewards) reward.amount *= coefficient;
+    return rewards;
+}
+
+void PayRewards(const Rewards& rewards) {
+    auto& analytics = ManagersHolder::GetManager<AnalyticsManager>();
+    auto& wallet = ManagersHolder::GetManager<QuorralWallet>();
+    for (const auto& [currency, amount] : rewards) {
+        analytics.SendProductMovement(ProductAction::Received, currency, "dates_win");
+        wallet.IncreaseCurrency(currency, BigInt::FromDouble(amount));
+    }
+}
+
+std::string FormatCoefficient(float coefficient, int decimals) {
+    std::string text = fmt::format("{:.{}f}", coefficient, decimals);
+    if (const auto mark = text.find('.'); mark != std::string::npos) {
+        text.replace(mark, 1, Localization::Localize("Common/DecimalMark"));
+    }
+    return text;
+}
+
+}

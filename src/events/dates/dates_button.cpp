@@ -1,0 +1,48 @@
+#include "events/dates/dates_button.h"
+
+namespace quorral::events::dates {
+
+void DatesButtonLocker::Describe(Fields& fields) {
+    fields.Add("menuItem", menuItem).Add("button", button).Add("tutorialView", tutorialView);
+    fields.Operation("UpdateOpenedState", [this] { UpdateOpenedState(); });
+}
+
+void DatesButtonLocker::OnStarted() {
+    _datesAvailabilityController.emplace(ManagersHolder::GetManager<locations::LocationController>().UpgradeCompletedEvent);
+    Refresh();
+    _datesAvailabilityController->OnDatesAvailable.Subscribe(this, &DatesButtonLocker::Refresh);
+}
+
+void DatesButtonLocker::Refresh() {
+    const bool unlocked = _datesAvailabilityController->CheckIsActive();
+    menuItem->SetEnabled(unlocked);
+    button->SetEnabled(unlocked);
+    tutorialView->SetActive(unlocked && !_datesAvailabilityController->Opened());
+}
+
+void DatesButtonLocker::OnPointerDown(const PointerEvent&) {
+    if (!_datesAvailabilityController) return;
+    if (!_datesAvailabilityController->CheckIsActive()) {
+        return _windowsManager->Open("DatesUnlockConditionWindow");
+    }
+    tutorialView->SetActive(false);
+    UpdateOpenedState();
+}
+
+void DatesButtonLocker::UpdateOpenedState() {
+    auto& dates = _datesAvailabilityController.value();
+    if (!dates.Opened()) dates.SetOpened(true);
+}
+
+void DatesUnlockConditionWindow::Describe(Fields& fields) {
+    UIWindow::Describe(fields);
+    fields.Add("conditionLabel", conditionLabel).Add("conditionKey", conditionKey);
+}
+
+void DatesUnlockConditionWindow::OnCreated() {
+    const int done = _locationController->CountLocationCompletedSteps(
+        DatesAvailabilityController::TargetLocation);
+    conditionLabel->SetTerm(conditionKey.key, done, RequiredUpgradesCount);
+}
+
+}
