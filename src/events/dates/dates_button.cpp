@@ -8,7 +8,8 @@ void DatesButtonLocker::Describe(Fields& fields) {
 }
 
 void DatesButtonLocker::OnStarted() {
-    _datesAvailabilityController.emplace(ManagersHolder::GetManager<locations::LocationController>().UpgradeCompletedEvent);
+    _datesAvailabilityController.emplace(
+        ManagersHolder::GetManager<locations::LocationController>().UpgradeCompletedEvent);
     Refresh();
     _datesAvailabilityController->OnDatesAvailable.Subscribe(this, &DatesButtonLocker::Refresh);
 }

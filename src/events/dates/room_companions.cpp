@@ -84,7 +84,7 @@ void RosesView::FixedUpdate() {
 
 void RosesView::Draw() {
     const BigInt roses = _rosesManager->CurrentRoses();
-    valueLabel->SetText(FormatText(valueTemplate, roses, RosesManager::MaxRoses));
+    valueLabel->SetText(FormatText(valueTemplate, roses.ToString(), RosesManager::MaxRoses));
     _countDownActive = roses < RosesManager::MaxRoses;
     statusLabel->SetActive(_countDownActive);
     if (!_countDownActive) return;

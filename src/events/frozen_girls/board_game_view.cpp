@@ -90,9 +90,9 @@ void BoardGameView::Roll() {
     const int index = board->CurrentPinIndex();
     const TileWeight& tile = *_boardManager->GetReward(index);
     _payTile = ui::Owe(*this, [=, this] { _boardManager->ApplyReward(index); });
-    roll.Append(rewardAnimation->ShowAnimation(tile.item, tile.amount))
-        .Call(_payTile)
-        .Call([this] { SetInteractable(true); });
+    roll.Append(rewardAnimation->ShowAnimation(tile.item, tile.amount)).Call(_payTile).Call([this] {
+        SetInteractable(true);
+    });
 }
 
 void BoardGameView::SetInteractable(bool interactable) {
@@ -100,8 +100,8 @@ void BoardGameView::SetInteractable(bool interactable) {
 }
 
 void BoardGameView::UpdateCount() {
-    countLabel->SetText(
-        FormatText(countTextTemplate, _diceManager->CurrentDices(), DiceManager::MaxDices));
+    countLabel->SetText(FormatText(countTextTemplate, _diceManager->CurrentDices().ToString(),
+                                   DiceManager::MaxDices));
 }
 
 }

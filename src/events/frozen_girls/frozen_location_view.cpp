@@ -54,7 +54,8 @@ void FrozenLocationView::Warm() {
 }
 
 void FrozenLocationView::OnGirlUpdated(int id, int points) {
-    const auto* view = FindBy(girls, [](const auto& girl) { return girl->GirlId(); }, id);
+    const auto* view = FindBy(
+        girls, [](const auto& girl) { return girl->GirlId(); }, id);
     if (!view) return;
     (*view)->SetPoints(points, false);
 
