@@ -19,7 +19,7 @@ class CurrencyView : public ui::WalletView<FrozenGirlsEventWallet, FrozenGirlsEv
 
 class FrozenLocationView : public Behaviour {
 public:
-    static constexpr auto PhotosPath = "ChatPhotos/";
+    static constexpr auto PhotosPath = "Atlases/FrozenGirls/";
 
     void Describe(Fields& fields) override;
 
