@@ -1,15 +1,17 @@
 #include "events/dates/dates_button.h"
 
+#include "locations/room/location_view.h"
+
 namespace quorral::events::dates {
 
 void DatesButtonLocker::Describe(Fields& fields) {
     fields.Add("menuItem", menuItem).Add("button", button).Add("tutorialView", tutorialView);
+    fields.Add("locationView", locationView);
     fields.Operation("UpdateOpenedState", [this] { UpdateOpenedState(); });
 }
 
 void DatesButtonLocker::OnStarted() {
-    _datesAvailabilityController.emplace(
-        ManagersHolder::GetManager<locations::LocationController>().UpgradeCompletedEvent);
+    _datesAvailabilityController.emplace(locationView->OnUpgradeCompleted);
     Refresh();
     _datesAvailabilityController->OnDatesAvailable.Subscribe(this, &DatesButtonLocker::Refresh);
 }

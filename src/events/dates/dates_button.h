@@ -6,6 +6,10 @@
 #include "events/dates/dates_availability_controller.h"
 #include "ui/menus/menus.h"
 
+namespace quorral::locations {
+class LocationView;
+}
+
 namespace quorral::events::dates {
 
 class DatesButtonLocker : public PointerHandler {
@@ -23,6 +27,7 @@ private:
     Ref<ui::SceneOpenButton> button;
     /// Points at the unlocked button until its first press.
     Ref<Node> tutorialView;
+    Ref<locations::LocationView> locationView;
 
     std::optional<DatesAvailabilityController> _datesAvailabilityController;
     ManagerReference<WindowsManager> _windowsManager;
