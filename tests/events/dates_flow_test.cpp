@@ -127,6 +127,24 @@ TEST_F(DatesFlowTest, QuittingAfterTheFinalPickStillPaysOnce) {
     }
 }
 
+TEST_F(DatesFlowTest, ADateWonBeforeTheGameWasKilledPaysOnTheNextVisit) {
+    const BigInt money = Amount("Money");
+    WinFinalPick();
+    AwaitTarget("tapArea");
+    game.Wait(5);
+    WaitForWorkers();
+    const std::string save = game.Device().data.Read("data").value();
+    game.Quit();
+    game.Device().data.Write("data", save);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Relaunch();
+        Enter();
+        EXPECT_EQ(Amount("Money"), money + 10'000);
+        EXPECT_TRUE(Rosa().reset);
+    }
+}
+
 TEST_F(DatesFlowTest, WithoutANetworkDateTheReleaseDoesNotDisturbTheFinalScene) {
     game.Device().network.state = platform::NetworkState::Off;
     Relaunch();
@@ -135,7 +153,9 @@ TEST_F(DatesFlowTest, WithoutANetworkDateTheReleaseDoesNotDisturbTheFinalScene) 
     TapGirl(1);
     game.Wait(3);
     EXPECT_EQ(Rosa().level, 0);
-    EXPECT_EQ(OnScreen<GirlsController>().GetNode().GetInChildren<SkeletonGraphic>()->CurrentAnimation(), "look4_idle");
+    EXPECT_EQ(
+        OnScreen<GirlsController>().GetNode().GetInChildren<SkeletonGraphic>()->CurrentAnimation(),
+        "look4_idle");
     Tap(Collect);
     AwaitTarget(Start);
 }

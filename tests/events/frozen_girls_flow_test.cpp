@@ -37,7 +37,7 @@ protected:
     static int Pin() { return Get<DataSaver>().GetData(Board::FrozenGirlsBoardPinPosition, 0); }
 };
 
-TEST_F(FrozenGirlsFlowTest, HoldingWarmsUntilTheHairdryersRunOutAndThePhotoOpensFromTheAlbum) {
+TEST_F(FrozenGirlsFlowTest, HoldingWarmsUntilTheHairdryersRunOutAndThePhotoOpensFromAlbumAndChat) {
     Open();
     Tap("album");
     AwaitWindow("FrozenGirlsEmptyAlbumWindow");
@@ -56,6 +56,14 @@ TEST_F(FrozenGirlsFlowTest, HoldingWarmsUntilTheHairdryersRunOutAndThePhotoOpens
     Tap("album");
     AwaitWindow("ChatPhotoViewWindow");
     EXPECT_TRUE(Photos().at(0).read);
+
+    Relaunch();
+    Tap("chatTab");
+    game.Wait(1);
+    Tap("chat101/avatar");
+    game.Wait(1);
+    Tap("message/photo");
+    AwaitWindow("ChatPhotoViewWindow");
 }
 
 TEST_F(FrozenGirlsFlowTest, APhotoArrivesOnceWhateverInterruptsItsFlight) {

@@ -55,6 +55,7 @@ void RoomController::OnCreated() {
     shuffleLabel->SetTerm(shuffleTextTemplate.key, ShufflePrice);
     startLabel->SetTerm(startTextTemplate.key, ShufflePrice);
     finalBackground->SetAlpha(0);
+    SettleUnpaidDate();
     PresentGirl();
     ShowUi();
     Subscribe();
@@ -294,7 +295,11 @@ void RoomController::BeginFinal() {
     LogInfo("show final view");
     IncreaseLevel();
     _wonRewards = CurrentStep().rewards;
-    ui::Owe(*this, [this] { SettleInterruptedFinal(); });
+    _dataSaver->PutData(UnpaidDateKey, GirlId());
+    ui::Owe(*this, [this] {
+        // Once it is open, the win window owes the rewards.
+        if (!_windowsManager->IsWindowOpened(WinWindow)) SettleUnpaidDate();
+    });
 
     finalView->OnCompleted.Subscribe(this, &RoomController::OnFinalCompleted);
     Fade(finalBackground, FinalDarkness, DarkeningDuration);
@@ -331,12 +336,13 @@ void RoomController::OnWinWindowClosed() {
     ReturnToGirl();
 }
 
-/// The game ends between the final pick and the win window, which from then on owes the rewards.
-void RoomController::SettleInterruptedFinal() {
-    const auto rewards = std::exchange(_wonRewards, std::nullopt);
-    if (!rewards || _windowsManager->IsWindowOpened(WinWindow)) return;
-    if (ShownGirl().started) _roomEventManager->ActivateResetTimer(GirlId());
-    PayRewards(MultiplyRewards(*rewards, finalView->Coefficient()));
+/// Pays a won date that the game quit in the middle of or, on the next visit, was killed in.
+void RoomController::SettleUnpaidDate() {
+    const auto* girl = _roomEventManager->GetGirlConfig(_dataSaver->GetData(UnpaidDateKey, -1));
+    if (!girl) return;
+    const Girl& record = _roomEventManager->GetGirl(girl->id);
+    if (record.started && !record.reset) _roomEventManager->ActivateResetTimer(girl->id);
+    PayRewards(MultiplyRewards(girl->steps.back().rewards, finalView->Coefficient()));
 }
 
 }

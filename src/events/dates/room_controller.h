@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/analytics/analytics_manager.h"
+#include "core/save/data_saver.h"
 #include "core/windows/windows_manager.h"
 #include "events/dates/cups.h"
 #include "events/dates/date_rewards.h"
@@ -71,7 +72,7 @@ private:
     void OpenFinalScene();
     void OnFinalCompleted();
     void OnWinWindowClosed();
-    void SettleInterruptedFinal();
+    void SettleUnpaidDate();
 
     Ref<Button> backButton;
     Ref<Button> startButton;
@@ -113,6 +114,7 @@ private:
     std::optional<Rewards> _wonRewards;
 
     ManagerReference<RoomEventManager> _roomEventManager;
+    ManagerReference<DataSaver> _dataSaver;
     ManagerReference<QuorralWallet> _wallet;
     ManagerReference<AnalyticsManager> _analyticsManager;
     ManagerReference<WindowsManager> _windowsManager;
