@@ -32,10 +32,14 @@ Sequence RewardPopUp::Begin(const BigInt& amount) {
     return _showing;
 }
 
-void JackpotRewardAnimation::Show(const BigInt& value, Action callback) {
+void JackpotRewardAnimation::Show(const BigInt& value, Action callback, Action onCredit) {
+    const auto credit = [=, this] {
+        _wallet->IncreaseCurrency(CurrencyType::Money, value);
+        onCredit();
+    };
     Begin(value)
         .Append(ScaleIn())
-        .Call(Owe(*this, [=, this] { _wallet->IncreaseCurrency(CurrencyType::Money, value); }))
+        .Call(Owe(*this, credit))
         .Call([this] { PlayRewardSound(); })
         .Wait(interval)
         .Append(ScaleOut())

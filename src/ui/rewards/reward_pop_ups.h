@@ -46,8 +46,9 @@ private:
 
 class JackpotRewardAnimation : public RewardPopUp {
 public:
-    /// Adds the coins in the middle, and runs the callback at the end.
-    void Show(const BigInt& value, Action callback = {});
+    /// Adds the coins in the middle, and runs the callback at the end. `onCredit` runs in the same
+    /// step as the crediting, for whatever must be saved together with the coins.
+    void Show(const BigInt& value, Action callback = {}, Action onCredit = {});
 };
 
 class SlotMachineEnergyAnimation : public RewardPopUp {

@@ -1,0 +1,131 @@
+#include "slot_machine/rewards/jackpot.h"
+
+#include "locations/progress/location_controller.h"
+#include "slot_machine/rewards/winnings.h"
+#include "ui/rewards/payout.h"
+
+namespace quorral::slot_machine {
+namespace {
+
+constexpr float MeterDuration = 0.2f;
+
+}
+
+void SlotMachineJackpotAnimation::Describe(Fields& fields) {
+    fields.Add("reactionIcon", reactionIcon).Add("reactionsHolder", reactionsHolder);
+    fields.Add("startPosition", startPosition).Add("scaleDuration", scaleDuration);
+    fields.Add("scaleValue", scaleValue).Add("unScaleValue", unScaleValue);
+    fields.Add("maxInstanceCount", maxInstanceCount).Add("flyDelay", flyDelay);
+    fields.Add("flyDuration", flyDuration).Add("midFlyScaleValue", midFlyScaleValue);
+    fields.Add("flyScaleValue", flyScaleValue).Add("flyScaleDuration", flyScaleDuration);
+    fields.Add("instanceCreationInterval", instanceCreationInterval);
+    fields.Add("arrivalClip", arrivalClip);
+    _flight.Describe(fields);
+}
+
+Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Action callback) {
+    ++_playing;
+    SetActive(true);
+    const Vec2 start = startPosition->WorldPosition();
+    const Ref<Node> startIcon = CopyIcon(GetNode(), start, midFlyScaleValue);
+
+    const Sequence sequence = NewSequence();
+    float time = 0;
+    for (int i = 0; i < std::min(progressValue, maxInstanceCount); ++i) {
+        sequence.Insert(
+            time, ShowReactionRewardAnimation(start, reactionIcon->GetNode().WorldPosition()));
+        time += instanceCreationInterval;
+    }
+    return sequence.CallAt(time, [startIcon] { startIcon->Destroy(); })
+        .Insert(time, Scale(reactionIcon, scaleValue, scaleDuration))
+        .Append(Scale(reactionIcon, unScaleValue, scaleDuration))
+        .Call([this, callback] {
+            SetActive(--_playing > 0);
+            _callbacks.push_back(callback);
+        })
+        .Call(ui::Owe(*this, [=] { CreditWin(CurrencyType::Jackpot, progressValue); }));
+}
+
+void SlotMachineJackpotAnimation::InvokeCallback() {
+    for (const Action& callback : std::exchange(_callbacks, {})) callback();
+}
+
+Sequence SlotMachineJackpotAnimation::ShowReactionRewardAnimation(Vec2 start, Vec2 target) {
+    const Ref<Node> icon = CopyIcon(*reactionsHolder, start, 0);
+    return NewSequence()
+        .Wait(flyDelay)
+        .Insert(0, Scale(icon, midFlyScaleValue, flyScaleDuration))
+        .Append(_flight.Fly(*this, icon, target, flyDuration))
+        .Join(Scale(icon, flyScaleValue, flyDuration))
+        .Call([this, icon] {
+            icon->Destroy();
+            _audioManager->Play(arrivalClip);
+        });
+}
+
+Node& SlotMachineJackpotAnimation::CopyIcon(Node& parent, Vec2 position, float scale) {
+    Image& icon = CopyNode(*reactionIcon, parent);
+    icon.SetColor({});
+    icon.GetNode().SetWorldPosition(position);
+    icon.GetNode().SetScale(scale);
+    return icon.GetNode();
+}
+
+void JackpotView::Describe(Fields& fields) {
+    fields.Add("slider", slider).Add("valueLabel", valueLabel).Add("valueTemplate", valueTemplate);
+    fields.Add("jackpotRewardAnimation", jackpotRewardAnimation);
+    fields.Add("slotMachineJackpotAnimation", slotMachineJackpotAnimation);
+}
+
+void JackpotView::OnCreated() {
+    _wallet->WalletUpdated.Subscribe(this, &JackpotView::OnWalletUpdated);
+    UpdateMaxValue();
+    OnWalletUpdated(CurrencyType::Jackpot);
+}
+
+void JackpotView::OnWalletUpdated(CurrencyType currency) {
+    if (currency != CurrencyType::Jackpot) return;
+    UpdateValue();
+    UpdateView();
+}
+
+void JackpotView::UpdateMaxValue() {
+    _maxValue = _locationController->MaxLocationId() * 4 + 6;
+    slider->SetMaxValue(static_cast<float>(_maxValue));
+}
+
+void JackpotView::UpdateValue() {
+    _currentValue = _wallet->GetCurrency(CurrencyType::Jackpot).ToIntClamped();
+}
+
+void JackpotView::UpdateView() {
+    const int shown = std::min(_maxValue, _currentValue);
+    valueLabel->SetText(FormatText(valueTemplate, shown, _maxValue));
+    Animate(slider, &Slider::Value, &Slider::SetValue, static_cast<float>(shown), MeterDuration)
+        .OnComplete([this] { CheckMeter(); });
+}
+
+void JackpotView::CheckMeter() {
+    if (_paying) return;
+    const int fullMeters = _currentValue / _maxValue;
+    if (fullMeters <= 0) return slotMachineJackpotAnimation->InvokeCallback();
+
+    // The symbols leave the wallet in the step in which the coins arrive, so that no save holds
+    // both or neither; symbols that are won meanwhile stay.
+    const auto emptyMeter = [wallet = Ref(*_wallet), symbols = fullMeters * _maxValue] {
+        wallet->DecreaseCurrency(CurrencyType::Jackpot, symbols);
+    };
+    const auto checkAgain = [this] {
+        _paying = false;
+        CheckMeter();
+    };
+    _paying = true;
+    jackpotRewardAnimation->Show(BigInt(GetJackpotRewardValue()) * fullMeters, {this, checkAgain},
+                                 {&*_wallet, emptyMeter});
+}
+
+int JackpotView::GetJackpotRewardValue() const {
+    return _locationController->MaxLocationId() * 2000 + 20000;
+}
+
+}
