@@ -55,10 +55,11 @@ protected:
         }
     }
     /// Leaves only the last girl's last step.
-    static void NearlyComplete() {
+    void NearlyComplete() {
         for (int step = 0; step < 3 * StepsPerGirl - 1; ++step) {
             Progress().CompleteStep(step / StepsPerGirl, step % StepsPerGirl);
         }
+        CloseWindows();
     }
 };
 
@@ -68,6 +69,7 @@ TEST_F(RoomFlowTest, LeadsByTouchThroughEveryRoomToTheComingSoonWindow) {
         for (int step = 0; step < 3 * StepsPerGirl; ++step) {
             Buy(step % 3 + 1);
             PlayFollowUp();
+            if (room == 1 && step == 3) Tap("BetsUnlockedWindow/frame/ok");
             ASSERT_EQ(game.HasWindow("RateUsWindow"), room == 1 && step == 4) << step;
             if (game.HasWindow("RateUsWindow")) {
                 Tap("like");
