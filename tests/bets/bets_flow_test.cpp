@@ -95,8 +95,9 @@ TEST_F(BetsFlowTest, ABetWithTwoGirlsIsWonAcrossARelaunchAndPaysOnce) {
     Tap("betsTab");
     for (const auto* tab : {"placedTab", "offeredTab", "placedTab"}) Tap(tab);
     Tap("collect", 0.1);
-    EXPECT_EQ(Badge(), 0);
+    EXPECT_EQ(Manager().GetSelectedBets()[0]->collected, Money() == reward) << "as a save sees it";
     Relaunch();
+    EXPECT_EQ(Badge(), 0);
     Tap("betsTab");
     Tap("placedTab");
     EXPECT_FALSE(game.HasTarget("collect"));
@@ -157,8 +158,14 @@ TEST_F(BetsFlowTest, EveryRowKeepsToItsOwnMatchAndQuickCollectionsBothPay) {
     EXPECT_EQ(Badge(), 2);
     EXPECT_FALSE(game.HasTarget("bet1/win/collect"));
     const int before = Money();
-    for (int row : {0, 2, 0}) Row(row).Find("collect")->Require<Button>().ClickedEvent.Raise();
+    for (int row : {0, 2, 2, 0}) {
+        Row(row).Find("collect")->Require<Button>().ClickedEvent.Raise();
+        // As when another match ends meanwhile.
+        Manager().SelectedBetsUpdatedEvent.Raise();
+        game.Wait(0.1);
+    }
     game.Wait(3);
+    EXPECT_EQ(Badge(), 0);
     EXPECT_EQ(Money(), before + rewards);
 }
 

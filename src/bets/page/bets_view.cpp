@@ -117,17 +117,19 @@ void BetsView::UpdatePlayerBetView(const Bet& bet, PlayerBetView& betView) {
 
     betView.SetScore(bet->firstTeamPoints, bet->secondTeamPoints);
     betView.SetResult(bet->teamWinnerIndex, bet->selectedTeamIndex);
-    const bool collectable = bet->IsWon() && !bet->collected;
+    const bool collectable = bet->IsWon() && !bet->collected && bet != _collecting;
     betView.ActivateCollectButton(collectable);
     if (!collectable) return;
     betView.SetCollectableReward(bet->rewardAmount);
     betView.RewardCollectedEvent.Unsubscribe(this);
-    betView.RewardCollectedEvent.Subscribe(this, [this, bet] { Collect(*bet); });
+    betView.RewardCollectedEvent.Subscribe(this, [this, bet] { Collect(bet); });
 }
 
-void BetsView::Collect(BetsManager::BetData& bet) {
-    _betsManager->SetCollected(bet);
-    rewardAnimation->Show(bet.rewardAmount);
+void BetsView::Collect(const Bet& bet) {
+    _collecting = bet;
+    // Together with the coins, so that no save holds a win that is collected but not paid.
+    const Action markCollected{this, [this, bet] { _betsManager->SetCollected(*bet); }};
+    rewardAnimation->Show(bet->rewardAmount, {}, markCollected);
 }
 
 void BetsView::RefreshBets() {

@@ -31,7 +31,7 @@ private:
     Routine UpdateAvailableBets();
     Routine UpdateSelectedBets();
     Routine InitializeSelectedBets(BetsManager::BetList bets);
-    void Collect(BetsManager::BetData& bet);
+    void Collect(const Bet& bet);
 
     void RefreshBets();
     void UpdateRefreshPrice();
@@ -61,6 +61,8 @@ private:
     std::vector<Ref<BetView>> _availableBets;
     /// Newest first.
     std::vector<PlacedRow> _selectedBets;
+    /// The win last handed to the pop-up, which may not have paid it yet.
+    Bet _collecting;
     RoutineHandle _offeredRebuild;
     RoutineHandle _placedUpdate;
     RoutineHandle _placedBuild;
