@@ -7,7 +7,7 @@
 #include "app/game.h"
 #include "app/game_initializer.h"
 #include "core/numbers/big_integer_extensions.h"
-#include "core/save/data_save_system.h"
+#include "core/save/save_file.h"
 #include "core/tutorial/tutorial_manager.h"
 #include "core/windows/windows_manager.h"
 #include "engine/host/stored_settings.h"
@@ -57,6 +57,18 @@ Driver::~Driver() {
 void Driver::Relaunch() {
     _host.Launch();
     RunLogged("Start", app::StartGame);
+}
+
+void Driver::Kill() {
+    std::map<std::string_view, std::optional<std::string>> written;
+    for (const std::string_view name : std::initializer_list<std::string_view>{
+             SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName}) {
+        written[name] = _host.data.Read(name);
+    }
+    Quit();
+    for (const auto& [name, bytes] : written) {
+        bytes ? _host.data.Write(name, *bytes) : _host.data.Remove(name);
+    }
 }
 
 void Driver::RequireRunning() const {

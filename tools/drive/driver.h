@@ -57,6 +57,8 @@ public:
     platform::HeadlessHost& Device() { return _host; }
     void Relaunch();
     void Quit() { _host.Quit(); }
+    /// Ends the game as a kill would: the save and the settings stay as they were last written.
+    void Kill();
     bool IsRunning() const { return _host.IsRunning(); }
 
     void Wait(double seconds);

@@ -5,6 +5,7 @@
 
 #include "drive/condition.h"
 #include "drive/reports.h"
+#include "drive/saves.h"
 #include "engine/host/stored_settings.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/scenes.h"
@@ -80,6 +81,9 @@ public:
             {"resize", [this] { Resize(); }},
             {"relaunch", [this] { _driver.Relaunch(); }},
             {"quit", [this] { _driver.Quit(); }},
+            {"kill", [this] { _driver.Kill(); }},
+            {"start-from", [this] { StartFrom(_driver, Choose<Progress>(_words)); }},
+            {"edit-save", [this] { EditSave(); }},
             {"skip-intro", [this] { _driver.SkipIntroduction(); }},
             {"include", [this] { Include(); }},
             {"repeat", [this] { Repeat(); }},
@@ -148,6 +152,12 @@ private:
             GetStoredSettings().SetString(key, value);
         }
         GetStoredSettings().Save();
+    }
+
+    void EditSave() {
+        const std::string type = _words.Next();
+        const std::string place = _words.Next();
+        drive::EditSave(_driver, type, place, _words.Next());
     }
 
     void SetLanguage() {
