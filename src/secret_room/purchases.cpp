@@ -1,0 +1,26 @@
+#include "secret_room/purchases.h"
+
+#include "core/analytics/analytics_manager.h"
+#include "core/numbers/value_formatter.h"
+#include "ui/shop/shortage.h"
+
+namespace quorral::secret_room {
+
+std::string PriceText(int price, const Term& freeText) {
+    return price == 0 ? freeText.Localize() : ToCurrencyString(price);
+}
+
+bool TrySpendMoney(int price, const std::string& source) {
+    if (!ui::TryPayMoney(price)) return false;
+    ManagersHolder::GetManager<AnalyticsManager>().SendProductMovement(ProductAction::Spent,
+                                                                       CurrencyType::Money, source);
+    return true;
+}
+
+bool TryBuyLevel(CoachManager& coach, const std::string& source) {
+    if (coach.IsCompleted() || !TrySpendMoney(coach.GetCurrentLevel().price, source)) return false;
+    coach.UpgradeLevel();
+    return true;
+}
+
+}

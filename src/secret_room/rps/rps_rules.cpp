@@ -1,0 +1,40 @@
+#include "secret_room/rps/rps_rules.h"
+
+#include "core/analytics/analytics_manager.h"
+#include "core/util/list_extensions.h"
+
+namespace quorral::secret_room::rps {
+namespace {
+
+/// In the enumeration, each choice is followed by the one that beats it.
+ChoiceType WinnerOver(ChoiceType choice) {
+    return static_cast<ChoiceType>((static_cast<int>(choice) + 1) % 3);
+}
+
+}
+
+bool Beats(ChoiceType player, ChoiceType opponent) {
+    return player == WinnerOver(opponent);
+}
+
+ChoiceType RollAnswer(ChoiceType player, int failChance) {
+    const ChoiceType winner = WinnerOver(player);
+    return Random().Range(0, 100) < failChance ? winner : WinnerOver(winner);
+}
+
+int Winnings::Add(CurrencyType type, int amount) {
+    Entry* entry = FindBy(_entries, &Entry::type, type);
+    if (!entry) entry = &_entries.emplace_back(Entry{type, 0});
+    return entry->amount += amount;
+}
+
+void Winnings::Pay() {
+    if (std::exchange(_paid, true)) return;
+    for (const auto& [type, amount] : _entries) {
+        ManagersHolder::GetManager<AnalyticsManager>().SendProductMovement(ProductAction::Received,
+                                                                           type, "rps_rewards");
+        ManagersHolder::GetManager<QuorralWallet>().IncreaseCurrency(type, amount);
+    }
+}
+
+}
