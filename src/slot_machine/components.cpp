@@ -6,6 +6,7 @@
 #include "slot_machine/rewards/icon_animations.h"
 #include "slot_machine/rewards/jackpot.h"
 #include "slot_machine/screen/bet_button.h"
+#include "slot_machine/screen/coach_bonus_views.h"
 #include "slot_machine/screen/reel.h"
 #include "slot_machine/screen/slot_machine_view.h"
 #include "slot_machine/screen/slot_tutorial.h"
@@ -19,6 +20,7 @@ void RegisterSlotMachineComponents() {
                        SpinButtonAnimation, BetButton, BetChangeView, EnergyView,
                        SlotMachineBlockButton>();
     RegisterComponent<RewardView>("SlotMachine.RewardView");
+    RegisterComponents<SlotMachineBonusView, NurseBonusView>();
     RegisterComponents<SlotMachineTutorial, SpinButtonTutorial, SlotMachineTutorialComponent>();
     RegisterComponents<CoinsParticlesSystem, JackpotView, SlotMachineJackpotAnimation,
                        SlotMachineRoseAnimation, SlotMachineKeyAnimation,
