@@ -31,7 +31,8 @@ void CoachesRoomNotificationWatcher::OnCreated() {
 }
 
 void CoachesRoomNotificationWatcher::FixedUpdate() {
-    if (_secretRoomLocker->Unlocked()) ShowCountIfChanged(_bonusManager->FreeBonusAvailable() ? 1 : 0);
+    if (_secretRoomLocker->Unlocked())
+        ShowCountIfChanged(_bonusManager->FreeBonusAvailable() ? 1 : 0);
 }
 
 }

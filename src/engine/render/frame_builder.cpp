@@ -98,9 +98,10 @@ void FrameBuilder::Quad(const Sprite& sprite, const Rect& rect, const Rect& part
         std::min(std::abs(source.x / rect.Size().x), std::abs(source.y / rect.Size().y));
     const TextureRegion region =
         _textures.Find(sprite.Data(), shrink / PixelsPerUnit(paint.transform));
-    if (StateFor(region, paint).kind == BatchKind::Opaque && IsUpright(paint.transform)) {
-        DropHiddenBy(world.Intersection(_clip));
-    }
+    const bool solid =
+        region.opaque && paint.color.a >= 1 &&
+        (paint.material == Material::Normal || paint.material == Material::Grayscale);
+    if (solid && IsUpright(paint.transform)) DropHiddenBy(world.Intersection(_clip));
     AddQuad(region, rect, part, paint);
 }
 

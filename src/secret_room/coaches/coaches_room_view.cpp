@@ -16,11 +16,13 @@ void CoachesRoomView::Describe(Fields& fields) {
     fields.Add("activationButton", activationButton).Add("rpsButton", rpsButton);
     fields.Add("dossierButton", dossierButton).Add("photoFlyAnimation", photoFlyAnimation);
     fields.Add("panelAnimations", panelAnimations).Add("uiObjects", uiObjects);
+    fields.Add("levelUpClip", levelUpClip).Add("bonusClip", bonusClip);
 }
 
 void CoachesRoomView::OnStarted() {
     using Self = CoachesRoomView;
     ReportFirstOpening();
+    SoundSuccesses();
     horizontalScrollSnap->SelectionPageChangedEvent.Subscribe(this, &Self::SelectCoach);
     upgradePanel->UpgradeButtonClickedEvent.Subscribe(this, &Self::Upgrade);
     dossierButton->ClickedEvent.Subscribe(this, &Self::OpenDossier);
@@ -56,6 +58,15 @@ void CoachesRoomView::ReportFirstOpening() {
     if (!_dataSaver->GetData(FirstOpenKey, true)) return;
     _dataSaver->PutData(FirstOpenKey, false);
     _analytics->SendCustomEvent("coaches_room_opened", {});
+}
+
+void CoachesRoomView::SoundSuccesses() {
+    for (const auto& coach : _bonusManager->GetCoaches()) {
+        coach->LevelUpgradedEvent.Subscribe(this, [this] { _audioManager->Play(levelUpClip); });
+    }
+    _bonusManager->BonusActivatedEvent.Subscribe(this, [this](bool active) {
+        if (active) _audioManager->Play(bonusClip);
+    });
 }
 
 void CoachesRoomView::RefreshCoaches() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/analytics/analytics_manager.h"
+#include "core/audio/audio_manager.h"
 #include "core/wallet/wallet.h"
 #include "core/windows/windows_manager.h"
 #include "engine/ui/scroll_snap.h"
@@ -24,6 +25,7 @@ private:
     void FixedUpdate() override;
 
     void ReportFirstOpening();
+    void SoundSuccesses();
     void RefreshCoaches();
     void SelectCoach(int index);
     CoachManager& SelectedCoach() const { return _bonusManager->GetCoach(_selectedCoachIndex); }
@@ -50,6 +52,9 @@ private:
     /// These slide out, and these are hidden, while another window covers the room.
     std::vector<Ref<ui::PanelAnimation>> panelAnimations;
     std::vector<Ref<Node>> uiObjects;
+    /// Also for a level bought in the dossier.
+    AudioClip levelUpClip;
+    AudioClip bonusClip;
 
     int _selectedCoachIndex = 0;
     ManagerReference<CoachesBonusManager> _bonusManager;
@@ -57,6 +62,7 @@ private:
     ManagerReference<WindowsManager> _windowsManager;
     ManagerReference<AnalyticsManager> _analytics;
     ManagerReference<DataSaver> _dataSaver;
+    ManagerReference<AudioManager> _audioManager;
 };
 
 }

@@ -23,7 +23,9 @@ public:
     void SetPriceLabel(int price);
     void SetBonusCoefficientLabel(float coefficient);
     void SetLock(bool locked);
-    void SetUnlockLevelLabel(int level) { unlockLevelLabel->SetTerm(unlockLevelTextKey.key, level); }
+    void SetUnlockLevelLabel(int level) {
+        unlockLevelLabel->SetTerm(unlockLevelTextKey.key, level);
+    }
     /// The coach whose level unlocks her.
     void SetCoachLabel(const std::string& nameKey) { coachLabel->SetTerm(nameKey); }
 
