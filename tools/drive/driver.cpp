@@ -258,6 +258,17 @@ void Driver::SkipIntroduction() {
         }
     }
     Relaunch();
+    DismissGreetings();
+}
+
+void Driver::DismissGreetings() {
+    constexpr double TimeToOpen = 0.1;
+    if (!WaitUntil([] { return Scenes().Find(app::GameInitializer::MainScene); })) {
+        throw DriverError("the main screen did not come");
+    }
+    for (Wait(TimeToOpen); !Windows().empty(); Wait(TimeToOpen)) {
+        ManagersHolder::GetManager<WindowsManager>().Close(Windows().back());
+    }
 }
 
 void Driver::Screenshot(const std::string& path) {

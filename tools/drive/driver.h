@@ -104,8 +104,11 @@ public:
     void SetCurrency(CurrencyType currency, std::string_view formula);
     /// Without arguments. Returns once it is open.
     void OpenWindow(const std::string& name);
-    /// Marks all tutorials completed and the privacy policy accepted, then relaunches.
+    /// Marks all tutorials completed and the privacy policy accepted, then relaunches and
+    /// dismisses the greetings.
     void SkipIntroduction();
+    /// Waits for the main screen and closes the windows that open with it, taking nothing.
+    void DismissGreetings();
     /// Writes a PNG.
     void Screenshot(const std::string& path);
 

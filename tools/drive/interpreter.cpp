@@ -85,6 +85,7 @@ public:
             {"start-from", [this] { StartFrom(_driver, Choose<Progress>(_words)); }},
             {"edit-save", [this] { EditSave(); }},
             {"skip-intro", [this] { _driver.SkipIntroduction(); }},
+            {"dismiss-greetings", [this] { _driver.DismissGreetings(); }},
             {"include", [this] { Include(); }},
             {"repeat", [this] { Repeat(); }},
             {"while", [this] { While(); }},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,12 @@ public:
 
     SpriteAtlas() = default;
     explicit SpriteAtlas(std::string name) : _name(std::move(name)) {}
+
+    /// Nothing when there is no such atlas.
+    static std::optional<SpriteAtlas> Find(std::string_view name) {
+        SpriteAtlas atlas{std::string(name)};
+        return atlas.Exists() ? std::optional(std::move(atlas)) : std::nullopt;
+    }
 
     /// Empty when the atlas has no such sprite.
     Sprite GetSprite(std::string_view shortName) const;

@@ -44,6 +44,9 @@ public:
     RoutineHandle CallRepeating(float delay, float interval, std::function<void()> function);
 
 protected:
+    /// For a component that is added to an inactive node and must not miss OnDestroyed.
+    void CountAsCreated() { _created = true; }
+
     /// The fields of the whole tree are bound, and it is not in a scene yet. For widgets.
     virtual void OnBuilt() {}
     /// Once, when the node is first active, even if this component is disabled.

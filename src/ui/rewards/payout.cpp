@@ -15,6 +15,7 @@ Action Owe(Component& owner, std::function<void()> pay) {
 }
 
 Action PayoutGuard::Add(std::function<void()> pay) {
+    CountAsCreated();
     std::erase_if(_debts, [](const Debt& debt) { return !*debt; });
     const Debt debt = _debts.emplace_back(std::make_shared<Debt::element_type>(std::move(pay)));
     return {this, [debt] { Settle(*debt); }};

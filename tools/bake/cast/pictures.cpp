@@ -2,6 +2,7 @@
 
 #include "bake/cast/expansion.h"
 #include "bake/cast/figure.h"
+#include "bake/jigsaw.h"
 
 namespace quorral::bake::cast {
 namespace {
@@ -131,6 +132,9 @@ void ExpandPhoto(const Library& library, pugi::xml_node photo, Catalog& catalog)
     const SpriteSource sprite{photo.attribute("name").value(),
                               drawing.ToSvg({0, 0, size[0], size[1]}, size[0], size[1]),
                               {.scale = frame.attribute("density").as_float(PhotoDensity)}};
+    if (const int pieces = frame.attribute("jigsaw").as_int()) {
+        return AddJigsaw(sprite, size[0], pieces, catalog);
+    }
     catalog.AddSprite(sprite);
     if (photo.parent().attribute("blurred").as_bool()) AddBlurredCover(sprite, catalog);
 }
