@@ -152,6 +152,7 @@ TEST_F(RoomFlowTest, ACompletionThatWasCutShortResumesAndItsUnlockTakesNoTaps) {
         if (!quitsOnTheMap) ASSERT_TRUE(Closes("MapWindow"));
     }
     game.Wait(1);
+    game.DismissGreetings();
     EXPECT_EQ(Progress().CurrentLocationId(), 2);
     EXPECT_TRUE(game.HasTarget("upgradePanel/upgrade") && game.HasTarget("nextGirl"));
     EXPECT_FALSE(game.HasTarget("previousGirl"));

@@ -14,6 +14,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/input.h"
+#include "rewards/calendar/calendar_button.h"
 
 namespace quorral::drive {
 namespace {
@@ -253,6 +254,8 @@ void Driver::SkipIntroduction() {
     {
         StoredSettings settings(_host.data);
         settings.SetInt(app::GameInitializer::PrivacyPolicyKeyAcceptedKey, 1);
+        settings.SetInt(
+            rewards::calendar::CalendarButtonVisibilityChecker::CalendarButtonActivatedKey, 1);
         for (const char* id : tutorial::AllIds) {
             settings.SetInt(TutorialManager::CompletionKey(id), 1);
         }
