@@ -8,7 +8,8 @@
 
 namespace quorral::secret_room {
 
-/// While the room is locked, a click only shows how many keys are missing.
+/// While the room is locked, a click only shows how many keys are missing. When created it
+/// also pays for a match that the last run left unfinished.
 class CoachesRoomButton : public Behaviour {
 public:
     void Describe(Fields& fields) override;

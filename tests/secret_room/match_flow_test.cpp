@@ -101,6 +101,7 @@ TEST_F(MatchTest, OneLossCanBeContinuedAndTheSecondTakesEverything) {
     EXPECT_TRUE(game.HasText("Game over"));
     game.Wait(2);
     EXPECT_FALSE(game.HasWindow("RPSWindow"));
+    Relaunch();
     EXPECT_EQ(Money(), Purse - 10'000);
 }
 
@@ -149,6 +150,17 @@ TEST_F(MatchTest, WinningsArePaidOnceWhenARetryIsTooDearOrTheGameQuits) {
     Pick(Win);
     Relaunch();
     EXPECT_THAT(Money(), testing::AllOf(testing::Ge(2000), testing::Lt(3000)));
+}
+
+TEST_F(MatchTest, AMatchThatWasKilledPaysOnceAtTheNextLaunch) {
+    Play(Win);
+    const int won = CoinsOnPanel();
+    game.Wait(1);
+    game.Kill();
+    for (int launch = 0; launch < 2; ++launch) {
+        Relaunch();
+        EXPECT_EQ(Money(), Purse + won);
+    }
 }
 
 TEST_F(MatchTest, TheFreeGameComesBackAfterItsWaitAndCoachesUnlockOpponents) {

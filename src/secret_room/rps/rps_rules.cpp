@@ -6,6 +6,8 @@
 namespace quorral::secret_room::rps {
 namespace {
 
+constexpr auto UnpaidKey = "RPS_UnpaidWinnings";
+
 /// In the enumeration, each choice is followed by the one that beats it.
 ChoiceType WinnerOver(ChoiceType choice) {
     return static_cast<ChoiceType>((static_cast<int>(choice) + 1) % 3);
@@ -22,19 +24,34 @@ ChoiceType RollAnswer(ChoiceType player, int failChance) {
     return Random().Range(0, 100) < failChance ? winner : WinnerOver(winner);
 }
 
+void Winnings::PayInterrupted() {
+    Winnings unpaid;
+    unpaid._entries = unpaid._dataSaver->GetData<std::vector<Entry>>(UnpaidKey);
+    unpaid.Pay();
+}
+
 int Winnings::Add(CurrencyType type, int amount) {
     Entry* entry = FindBy(_entries, &Entry::type, type);
     if (!entry) entry = &_entries.emplace_back(Entry{type, 0});
-    return entry->amount += amount;
+    entry->amount += amount;
+    _dataSaver->PutData(UnpaidKey, _entries);
+    return entry->amount;
 }
 
 void Winnings::Pay() {
     if (std::exchange(_paid, true)) return;
+    _dataSaver->RemoveData(UnpaidKey);
     for (const auto& [type, amount] : _entries) {
         ManagersHolder::GetManager<AnalyticsManager>().SendProductMovement(ProductAction::Received,
                                                                            type, "rps_rewards");
         ManagersHolder::GetManager<QuorralWallet>().IncreaseCurrency(type, amount);
     }
+}
+
+void Winnings::Clear() {
+    _entries.clear();
+    _paid = false;
+    _dataSaver->RemoveData(UnpaidKey);
 }
 
 }

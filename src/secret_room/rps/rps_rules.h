@@ -1,6 +1,7 @@
 // The rules of rock-paper-scissors: what beats what, the opponent's answer, and the winnings.
 #pragma once
 
+#include "core/save/data_saver.h"
 #include "core/wallet/wallet.h"
 
 namespace quorral::secret_room::rps {
@@ -12,13 +13,20 @@ bool Beats(ChoiceType player, ChoiceType opponent);
 /// The choice that beats the player's, in `failChance` percent of rolls; else the one that loses.
 ChoiceType RollAnswer(ChoiceType player, int failChance);
 
-/// What one game has won so far.
+/// What one game has won so far. Until it is paid or lost, the save holds a copy.
 class Winnings {
 public:
     struct Entry {
-        CurrencyType type;
-        int amount;
+        static constexpr auto SavedName = "CoachesRoom.RPS.Winning";
+
+        CurrencyType type{};
+        int amount = 0;
+
+        void Describe(RecordFields& fields) { fields.Add("type", type).Add("amount", amount); }
     };
+
+    /// Pays what a match had won when the game was killed in the middle of it.
+    static void PayInterrupted();
 
     /// In the order in which the currencies were first won.
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -27,11 +35,12 @@ public:
     /// Credits the wallet, once however often it is called.
     void Pay();
     /// For a game that is lost, or a new one.
-    void Clear() { *this = {}; }
+    void Clear();
 
 private:
     std::vector<Entry> _entries;
     bool _paid = false;
+    ManagerReference<DataSaver> _dataSaver;
 };
 
 }
