@@ -161,7 +161,7 @@ void BetsManager::SetCollected(BetData& bet) {
 
 void BetsManager::FixedUpdate() {
     FinishMatches();
-    _timeLeft = _bets.refreshDate - DateTime::Now();
+    _timeLeft = GetAvailableBetsTimeLeft();
     if (_timeLeft <= TimeSpan::Zero()) Renew();
 }
 
@@ -202,7 +202,7 @@ void BetsManager::RefillShortPools() {
 
 void BetsManager::SetRefreshDate() {
     _bets.refreshDate = DateTime::Today().AddDays(1) + _betsConfig.startTime;
-    _timeLeft = _bets.refreshDate - DateTime::Now();
+    _timeLeft = GetAvailableBetsTimeLeft();
 }
 
 void BetsManager::UpdateBets() {

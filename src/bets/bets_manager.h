@@ -107,6 +107,7 @@ public:
 
 private:
     void FixedUpdate() override;
+    TimeSpan GetAvailableBetsTimeLeft() const { return _bets.refreshDate - DateTime::Now(); }
     void FinishMatches();
     void Renew();
     void DropOldMatches();

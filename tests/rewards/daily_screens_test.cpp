@@ -4,9 +4,14 @@
 #include "core/shop/packs_manager.h"
 #include "core/windows/windows_manager.h"
 #include "drive/driver.h"
+#include "engine/engine.h"
+#include "engine/host/stored_settings.h"
+#include "engine/scene/scenes.h"
+#include "rewards/calendar/calendar_button.h"
 #include "rewards/calendar/calendar_manager.h"
 #include "rewards/daily_bonus/daily_bonus_manager.h"
 #include "rewards/puzzles/puzzle_manager.h"
+#include "slot_machine/tournament/tournament_manager.h"
 
 namespace quorral::rewards {
 namespace {
@@ -61,7 +66,7 @@ protected:
             if (window == "DailyBonusWindow") {
                 game.Tap("stage/spin");
                 TapWhenReachable("win/collect");
-            } else if (window == "RewardCalendarWindow") {
+            } else if (window == "RewardCalendarWindow" || window == "TournamentFinishedWindow") {
                 game.Tap("collect");
                 EXPECT_TRUE(game.WaitUntil([&] { return !game.HasWindow(window); }));
                 continue;
@@ -114,6 +119,52 @@ TEST_F(DailyScreensTest, TheGreetingsComeInOrderAndEachOfferHasItsOwnButton) {
     EXPECT_FALSE(game.HasTarget("starterPack"));
 }
 
+TEST_F(DailyScreensTest, TheTournamentBringsItsPackNearTheEndAndItsResultOnceAfterIt) {
+    using slot_machine::tournament::TournamentManager;
+    Get<PacksManager>().GetPack(StarterPack::Id)->SetAvailable(true);
+    Get<TournamentManager>().IncreaseCurrentPlayerPoints(5000);
+    ComeBackAfter(Get<TournamentManager>().TimeLeft().TotalHours() - 24);
+    EXPECT_THAT(TakeGreetings(),
+                ElementsAre("DailyBonusWindow", "StarterPackWindow", "WinterTournamentPackWindow",
+                            "RewardCalendarWindow", "PuzzleWindow"));
+    EXPECT_TRUE(game.HasTarget("starterPack") && game.HasTarget("winterPack"));
+
+    ComeBackAfter(48);
+    EXPECT_THAT(TakeGreetings(), ElementsAre("DailyBonusWindow", "TournamentFinishedWindow",
+                                             "MidweekPhotoPackWindow", "StarterPackWindow",
+                                             "RewardCalendarWindow", "PuzzleWindow"));
+    EXPECT_FALSE(game.HasTarget("winterPack"));
+    ComeBackAfter(0);
+    EXPECT_THAT(TakeGreetings(), ElementsAre("StarterPackWindow"));
+}
+
+TEST_F(DailyScreensTest, TheBadgeShowsANewWeekOnceTheNetworkConfirmsItsDate) {
+    GetStoredSettings().SetInt(
+        calendar::CalendarButtonVisibilityChecker::CalendarButtonActivatedKey, 1);
+    for (int day = 0; day < calendar::CalendarManager::DaysInCycle; ++day) {
+        Get<calendar::CalendarManager>().IncreaseIndex();
+    }
+    ComeBackAfter(0);
+    const auto& badge = *CanvasRoot().GetInChildren<calendar::CalendarNotificationWatcher>();
+    GetEngine().SetFocused(false);
+    game.Device().clock.now += TimeSpan::FromDays(1);
+    game.Wait(0.1);
+    EXPECT_EQ(badge.NotificationCount, 0);
+    GetEngine().SetFocused(true);
+    game.Wait(0.5);
+    EXPECT_EQ(badge.NotificationCount, 1);
+}
+
+TEST_F(DailyScreensTest, LeavingTheMainScreenSchedulesRemindersAndReturningCancelsThem) {
+    ComeBackAfter(0);
+    for (int absence = 0; absence < 2; ++absence) {
+        GetEngine().SetFocused(false);
+        EXPECT_EQ(game.Device().reminders.Scheduled().size(), 21u);
+        GetEngine().SetFocused(true);
+        EXPECT_THAT(game.Device().reminders.Scheduled(), IsEmpty());
+    }
+}
+
 TEST_F(DailyScreensTest, AUsedSpinIsPaidWheneverItsWindowGoes) {
     for (const double seconds : {0.1, 5.0, 6.3}) {
         const BigInt before = Money();
@@ -126,6 +177,23 @@ TEST_F(DailyScreensTest, AUsedSpinIsPaidWheneverItsWindowGoes) {
         ComeBackAfter(25);
         game.DismissGreetings();
         EXPECT_TRUE(IsWheelPrize(Money() - before)) << seconds;
+    }
+}
+
+TEST_F(DailyScreensTest, ASpinThatTheGameWasKilledInIsPaidOnceAtTheNextLaunch) {
+    for (const bool coinsFlying : {false, true}) {
+        const BigInt before = Money();
+        Open("DailyBonusWindow");
+        game.Tap("stage/spin");
+        game.Wait(6);
+        if (coinsFlying) game.Tap("win/collect");
+        game.Wait(1);
+        game.Kill();
+        game.Relaunch();
+        game.DismissGreetings();
+        ComeBackAfter(25);
+        game.DismissGreetings();
+        EXPECT_TRUE(IsWheelPrize(Money() - before)) << coinsFlying;
     }
 }
 

@@ -107,6 +107,23 @@ TEST_F(CoachesRoomTest, LevelsBoughtInTheDossierAndItsViewerShowInTheRoom) {
     EXPECT_FALSE(game.HasTarget("bonus/upgrade"));
 }
 
+TEST_F(CoachesRoomTest, AWalkthroughThatStartsOverGivesBackWhatItsLevelsCost) {
+    GetStoredSettings().SetInt(TutorialManager::CompletionKey(tutorial::CoachesRoom), 0);
+    Relaunch();
+    EnterRoom();
+    Tap("ok");
+    Tap("bonus/activate");
+    TapTwice("bonus/upgrade");
+    ASSERT_LT(Money(), Purse);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        Relaunch();
+        EnterRoom();
+        EXPECT_EQ(Coach(0).Level(), 1);
+        EXPECT_EQ(Money(), Purse);
+    }
+}
+
 TEST_F(CoachesRoomTest, TheWalkthroughResumesAtTheStepThatItReached) {
     GetStoredSettings().SetInt(TutorialManager::CompletionKey(tutorial::CoachesRoom), 0);
     RaiseTo(0, 3);

@@ -109,10 +109,13 @@ TEST_F(TournamentScreensTest, TheWinnerIsPaidOncePhotosIncluded) {
     EndTournament();
     const int coins = Amount(Money);
     const int energy = Amount(Energy);
-    game.OpenWindow("TournamentFinishedWindow");
+    game.Relaunch();
+    ASSERT_TRUE(game.WaitUntil([&] { return game.HasWindow("DailyBonusWindow"); }));
     game.Wait(0.6);
+    Tap("close", 1.5);
+    ASSERT_THAT(game.Windows(), testing::ElementsAre("TournamentFinishedWindow"));
     TapThrice("collect");
-    ASSERT_TRUE(game.WaitUntil([&] { return game.Windows().empty(); }));
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.HasWindow("TournamentFinishedWindow"); }));
     Relaunch();
 
     EXPECT_TRUE(Tournament().RewardCollected());

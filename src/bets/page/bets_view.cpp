@@ -26,6 +26,8 @@ void BetsView::OnStarted() {
     UpdateRefreshPrice();
     refreshButton->ClickedEvent.Subscribe(this, &BetsView::RefreshBets);
     _betsManager->AvailableBetsUpdatedEvent.Subscribe(this, &BetsView::RestartOfferedList);
+    // After a re-draw, and after the daily renewal, which makes the next one free again.
+    _betsManager->AvailableBetsUpdatedEvent.Subscribe(this, &BetsView::UpdateRefreshPrice);
     _betsManager->SelectedBetsUpdatedEvent.Subscribe(this, &BetsView::RestartPlacedList);
     Localization::LanguageChangedEvent().Subscribe(this, &BetsView::UpdateRefreshPrice);
     selectedBetsToggle->SwitchedOnEvent.Subscribe(this, &BetsView::RestartPlacedList);
@@ -33,8 +35,6 @@ void BetsView::OnStarted() {
 
 void BetsView::FixedUpdate() {
     UpdateTimer();
-    // The daily renewal makes the re-draw free again only after it has raised its event.
-    if (_betsManager->GetRefreshPrice() != _shownRefreshPrice) UpdateRefreshPrice();
     for (const auto& [bet, view] : _selectedBets) {
         if (bet->status != Status::Finished) view->SetTime(bet->endDate - DateTime::Now());
     }
@@ -135,14 +135,13 @@ void BetsView::Collect(const Bet& bet) {
 void BetsView::RefreshBets() {
     if (!ui::TryPayMoney(_betsManager->GetRefreshPrice())) return;
     _betsManager->RefreshPrice();
-    UpdateRefreshPrice();
     _betsManager->RefreshBets();
 }
 
 void BetsView::UpdateRefreshPrice() {
-    _shownRefreshPrice = _betsManager->GetRefreshPrice();
+    const int price = _betsManager->GetRefreshPrice();
     refreshPriceLabel->SetText(
-        FormatPrice(refreshPriceTextTemplate, _shownRefreshPrice, refreshFreePriceTextKey));
+        FormatPrice(refreshPriceTextTemplate, price, refreshFreePriceTextKey));
 }
 
 }

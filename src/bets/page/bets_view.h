@@ -66,7 +66,6 @@ private:
     RoutineHandle _offeredRebuild;
     RoutineHandle _placedUpdate;
     RoutineHandle _placedBuild;
-    int _shownRefreshPrice = 0;
     std::string _shownTimeLeft;
 };
 

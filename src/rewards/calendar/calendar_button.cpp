@@ -36,6 +36,8 @@ void CalendarNotificationWatcher::OnCreated() {
     Recount();
     _calendarManager->CalendarRestoredEvent.Subscribe(this, &Self::Recount);
     _calendarManager->CalendarTimerActivatedEvent.Subscribe(this, &Self::Recount);
+    // A new week is announced only once, and the network may confirm its date later.
+    _networkTimeProvider->DateUpdatedEvent.Subscribe(this, &Self::Recount);
 }
 
 }

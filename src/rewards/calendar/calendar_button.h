@@ -40,6 +40,7 @@ private:
     void Recount() { ShowCountIfChanged(_calendarManager->IsRewardAvailable() ? 1 : 0); }
 
     ManagerReference<CalendarManager> _calendarManager;
+    ManagerReference<NetworkTimeProvider> _networkTimeProvider;
 };
 
 }

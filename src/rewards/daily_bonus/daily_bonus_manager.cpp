@@ -3,12 +3,18 @@
 #include "core/util/list_extensions.h"
 
 namespace quorral::rewards::daily_bonus {
+namespace {
+
+constexpr auto UnpaidKey = "DailyBonus_UnpaidReward";
+
+}
 
 void DailyBonusManager::Initialize(config::DailyBonusData dailyBonusData) {
     _dailyBonusData = std::move(dailyBonusData);
     _freeSpinRotationDate = _dataSaver->GetData<DateTime>(DailyBonusFreeSpinRotationDate);
     _attemptsCount = _dataSaver->GetData(DailyBonusFreeSpinAttemptsCount, _dailyBonusData.attempts);
     _freeSpinAvailable = CheckFreeSpinAvailable();
+    if (_dataSaver->GetData(UnpaidKey, 0) != 0) PayRest();
 }
 
 int DailyBonusManager::GetRewardIndex() const {
@@ -28,6 +34,22 @@ void DailyBonusManager::MakeAttempt() {
     _dataSaver->PutData(DailyBonusFreeSpinRotationDate, _freeSpinRotationDate);
     _dataSaver->PutData(DailyBonusFreeSpinAttemptsCount, _attemptsCount);
     AttemptUsedEvent.Raise();
+}
+
+void DailyBonusManager::PromiseReward(int coins) {
+    _dataSaver->PutData(UnpaidKey, coins);
+}
+
+void DailyBonusManager::PayCoin() {
+    PromiseReward(_dataSaver->GetData(UnpaidKey, 0) - 1);
+    _wallet->IncreaseCurrency(CurrencyType::Money, 1);
+}
+
+void DailyBonusManager::PayRest() {
+    const int rest = _dataSaver->GetData(UnpaidKey, 0);
+    _dataSaver->RemoveData(UnpaidKey);
+    _analyticsManager->SendProductMovement(ProductAction::Received, CurrencyType::Money, "wheel");
+    _wallet->IncreaseCurrency(CurrencyType::Money, rest);
 }
 
 void DailyBonusManager::FixedUpdate() {

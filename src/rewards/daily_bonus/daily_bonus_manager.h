@@ -1,7 +1,9 @@
 // The daily free spin of the bonus wheel, and the draw of its sector.
 #pragma once
 
+#include "core/analytics/analytics_manager.h"
 #include "core/save/data_saver.h"
+#include "core/wallet/wallet.h"
 #include "engine/scene/component.h"
 
 namespace quorral::rewards::daily_bonus {
@@ -40,6 +42,7 @@ public:
     static constexpr auto DailyBonusFreeSpinRotationDate = "DailyBonus_FreeSpinRotationDate";
     static constexpr auto DailyBonusFreeSpinAttemptsCount = "DailyBonus_FreeSpinAttemptsCount";
 
+    /// Also pays a reward that the last run was killed before paying.
     void Initialize(config::DailyBonusData dailyBonusData);
 
     bool FreeSpinAvailable() const { return _freeSpinAvailable && GetTimeLeft() <= TimeSpan(); }
@@ -58,6 +61,13 @@ public:
     /// Uses a stored spin, if there is one. The caller pays the reward.
     void MakeAttempt();
 
+    /// The save holds the reward from here until the last of it has been paid.
+    void PromiseReward(int coins);
+    /// One of the promised coins.
+    void PayCoin();
+    /// Negative for a reward below the coins already paid.
+    void PayRest();
+
     Event<> AttemptRestoredEvent;
     Event<> AttemptUsedEvent;
 
@@ -70,6 +80,8 @@ private:
     bool _freeSpinAvailable = false;
     TimeSpan _restoreTime;
     ManagerReference<DataSaver> _dataSaver;
+    ManagerReference<QuorralWallet> _wallet;
+    ManagerReference<AnalyticsManager> _analyticsManager;
 };
 
 }

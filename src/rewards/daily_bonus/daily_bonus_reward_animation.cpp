@@ -34,18 +34,11 @@ void DailyBonusRewardAnimation::OnCreated() {
 
 void DailyBonusRewardAnimation::Promise(int rewardValue) {
     _payRest();
-    _unpaid = rewardValue;
+    _dailyBonusManager->PromiseReward(rewardValue);
     _payRest = ui::Owe(*this, [this] {
-        _analyticsManager->SendProductMovement(ProductAction::Received, CurrencyType::Money,
-                                               "wheel");
-        Pay(_unpaid);
+        _dailyBonusManager->PayRest();
         _payRest = {};
     });
-}
-
-void DailyBonusRewardAnimation::Pay(int amount) {
-    _unpaid -= amount;
-    _wallet->IncreaseCurrency(CurrencyType::Money, amount);
 }
 
 void DailyBonusRewardAnimation::Show(int rewardValue, Action callback) {
@@ -81,7 +74,7 @@ Sequence DailyBonusRewardAnimation::FlyCoin() {
     copy->SetColor({});
     const auto arrive = [=, this] {
         _audioManager->Play(coinInstanceClip);
-        Pay(1);
+        _dailyBonusManager->PayCoin();
         copy->GetNode().Destroy();
     };
     return Fly(copy, flyEndPositon->WorldPosition(), flyDuration, {this, arrive});

@@ -1,14 +1,13 @@
 // The wheel's win panel, from which ten coins fly to the counter.
 #pragma once
 
-#include "core/analytics/analytics_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/wallet/wallet.h"
 #include "engine/particles/particle_system.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "rewards/daily_bonus/daily_bonus_manager.h"
 #include "ui/rewards/flight.h"
 
 namespace quorral::rewards::daily_bonus {
@@ -32,7 +31,6 @@ private:
 
     void OnCreated() override;
     Sequence FlyCoin();
-    void Pay(int amount);
 
     Ref<Image> background;
     std::vector<Ref<ParticleSystem>> particles;
@@ -62,10 +60,8 @@ private:
     AudioClip coinInstanceClip;
     AudioClip coinsClip;
 
-    ManagerReference<QuorralWallet> _wallet;
+    ManagerReference<DailyBonusManager> _dailyBonusManager;
     ManagerReference<AudioManager> _audioManager;
-    ManagerReference<AnalyticsManager> _analyticsManager;
-    int _unpaid = 0;
     Action _payRest;
     Action _callback;
 };

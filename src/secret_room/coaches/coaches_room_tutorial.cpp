@@ -19,12 +19,22 @@ void CoachesRoomTutorial::OnCreated() {
 
     // Every player goes through the steps from the same state.
     _wallet->SetCurrency(CurrencyType::Snacks, 1);
+    RefundLevels();
     _bonusManager->Reset();
     _tutorialContainer->TutorialCompletedEvent.Subscribe(this, &CoachesRoomTutorial::HideAllSteps);
     // The room itself looks after these two once it has started.
     freeBonusButton->SetInteractable(false);
     upgradeButton->SetInteractable(false);
     BeginStep();
+}
+
+/// Levels can be bought during a walkthrough that is then left unfinished.
+void CoachesRoomTutorial::RefundLevels() {
+    for (const auto& coach : _bonusManager->GetCoaches()) {
+        for (int level = 1; level < coach->Level(); ++level) {
+            _wallet->IncreaseCurrency(CurrencyType::Money, coach->GetLevel(level)->price);
+        }
+    }
 }
 
 void CoachesRoomTutorial::BeginStep() {

@@ -24,6 +24,7 @@ private:
     };
 
     void OnCreated() override;
+    void RefundLevels();
 
     /// Shows the current step and waits for what it asks.
     void BeginStep();

@@ -85,12 +85,11 @@ protected:
     Sequence SwellButton();
     /// Empty while another play still needs the button.
     Sequence ReleaseButton();
+    Sequence ScaleButton(float scale, float duration, Ease ease);
 
     Ref<Node> _button;
 
 private:
-    Sequence ScaleButton(float scale, float duration, Ease ease);
-
     Sprite icon;
     Template raysTemplate;
     Template particlesTemplate;
@@ -105,6 +104,9 @@ class SlotMachineKeyAnimation : public ButtonRewardAnimation {
 public:
     void Describe(Fields& fields) override;
     void ShowValueAnimation(int progressValue, Action callback) override;
+    Sequence ScaleRoomButton(float scale, float duration, Ease ease) {
+        return ScaleButton(scale, duration, ease);
+    }
 
 private:
     void PutAway();
@@ -117,6 +119,9 @@ public:
     void Describe(Fields& fields) override;
     /// While the tournament is not active it only runs the callback.
     void ShowValueAnimation(int progressValue, Action callback) override;
+    Sequence ScaleTournamentButton(float scale, float duration, Ease ease) {
+        return ScaleButton(scale, duration, ease);
+    }
 
 private:
     void InvokeCallback() override;
