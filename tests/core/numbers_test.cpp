@@ -102,6 +102,7 @@ TEST(AmountTest, ShortFormCutsInsteadOfRounding) {
 }
 
 TEST(AmountTest, GroupsDigits) {
+    EXPECT_EQ(fmt::format("{}", BigInt(-1234567)), "-1234567");
     EXPECT_EQ(ToCurrencyString(1234567), "1.234.567");
     EXPECT_EQ(ToCurrencyString(-123456), "-123.456");
     EXPECT_EQ(ToReadableString(123), "123");

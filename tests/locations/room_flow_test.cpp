@@ -158,6 +158,17 @@ TEST_F(RoomFlowTest, ACompletionThatWasCutShortResumesAndItsUnlockTakesNoTaps) {
     EXPECT_FALSE(game.HasTarget("previousGirl"));
 }
 
+TEST_F(RoomFlowTest, AMapOpenedAsTheRoomCompletesGivesWayToTheUnlock) {
+    NearlyComplete();
+    Tap("leftSide/map");
+    Page().GetInChildren<LocationView>()->PurchaseUpgrade(2, 0);
+    ASSERT_TRUE(Opens("DialogWindow"));
+    PlayFollowUp();
+    Tap("RoomCompletedWindow/next");
+    ASSERT_TRUE(Closes("MapWindow"));
+    EXPECT_EQ(Progress().CurrentLocationId(), 2);
+}
+
 TEST_F(RoomFlowTest, TheAnalystsDiscountIsPaidOnceEvenIfHerWindowIsClosedEarly) {
     auto& coaches = Get<secret_room::CoachesBonusManager>();
     coaches.ActivateBonus(secret_room::CoachType::Analytic, 1);

@@ -78,6 +78,9 @@ template <>
 struct fmt::formatter<quorral::BigInt> {
     constexpr auto parse(format_parse_context& context) { return context.begin(); }
     auto format(const quorral::BigInt& value, format_context& context) const {
-        return fmt::format_to(context.out(), "{}", value.ToString());
+        // By hand: format_to into this context would need all of fmt/format.h to link.
+        auto out = context.out();
+        for (const char digit : value.ToString()) *out++ = digit;
+        return out;
     }
 };

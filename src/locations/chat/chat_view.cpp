@@ -80,6 +80,8 @@ void ChatView::AddMessage(const config::MessageData& data) {
     auto& row = Instantiate<MessageView>(messageTemplate, *messagesHolder);
     row.Initialize(ToShortDateString(DateTime::Today()), data.messageKey,
                    _photos.GetPhoto(data.photo), _photos.GetBlurred(data.photo), data.isSpecial);
+    Localization::LanguageChangedEvent().Subscribe(
+        &row, [&row] { row.SetDate(ToShortDateString(DateTime::Today())); });
     const int index = static_cast<int>(_messages.size());
     row.MessageClickedEvent.Subscribe(this, [this, index] { OpenPhotoViewEvent.Raise(index); });
     _messages.emplace_back(row);

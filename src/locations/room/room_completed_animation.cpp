@@ -25,6 +25,8 @@ void RoomCompletedAnimation::ShowPanels() {
 }
 
 void RoomCompletedAnimation::ShowWindows() {
+    // A map that was opened for browsing meanwhile would take the place of the one that unlocks.
+    _windowsManager->Close("MapWindow");
     WindowsQueue queue(*_windowsManager);
     queue.Append("RoomCompletedWindow").Append("MapWindow", {true});
     // A queue also stops when it completes.
