@@ -53,7 +53,7 @@ constexpr auto ChannelDescription = "Quindle Notifications";
 constexpr auto SmallIcon = "icon_0";
 constexpr auto LargeIcon = "main_icon";
 
-DataSaveSystem& SaveSystem() {
+IDataSaveSystem& SaveSystem() {
     return ManagersHolder::GetManager<DataSaveSystem>();
 }
 

@@ -16,7 +16,7 @@ using testing::IsEmpty;
 /// Hands the test the callback that the start-up gives the privacy window.
 class ConsentWindow : public UIWindow {
 public:
-    void Open(WindowsManager& manager, const WindowArgs& args) override {
+    void Open(IWindowsManager& manager, const WindowArgs& args) override {
         UIWindow::Open(manager, args);
         args.Read(0, accept);
     }

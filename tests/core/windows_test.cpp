@@ -17,7 +17,7 @@ public:
 /// Its first argument says how its opening goes; its second is called by each tap.
 class ProbeWindow : public UIWindow {
 public:
-    void Open(WindowsManager& manager, const WindowArgs& args) override {
+    void Open(IWindowsManager& manager, const WindowArgs& args) override {
         const auto order = args.Get<std::string>(0);
         if (order == "fail") throw std::runtime_error("it broke");
         if (order == "close") Close();

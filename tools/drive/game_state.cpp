@@ -7,7 +7,7 @@ namespace quorral::drive {
 namespace {
 
 template <class Currency>
-std::map<std::string, BigInt> AmountsOf(const Wallet<Currency>& wallet) {
+std::map<std::string, BigInt> AmountsOf(const IWallet<Currency>& wallet) {
     std::map<std::string, BigInt> amounts;
     for (int value = 0; !EnumName(Currency{value}).empty(); ++value) {
         amounts.emplace(EnumName(Currency{value}), wallet.GetCurrency(Currency{value}));

@@ -47,7 +47,7 @@ void BetGirlsSelectionWindow::Describe(Fields& fields) {
     fields.Add("noGirlsLabel", noGirlsLabel);
 }
 
-void BetGirlsSelectionWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void BetGirlsSelectionWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Read(0, _callback);
     args.Read(1, _selectedGirls);

@@ -49,7 +49,7 @@ public:
     static constexpr int MaxGirls = 2;
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void OnClose() override;

@@ -41,7 +41,7 @@ void PlaceBetWindow::Describe(Fields& fields) {
     fields.Add("oddsButtons", oddsButtons).Add("placeClip", placeClip);
 }
 
-void PlaceBetWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void PlaceBetWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     if (args.Count() != 3) return;
     _betId = args.Get<int>(0).value();
@@ -75,9 +75,8 @@ void PlaceBetWindow::WireControls() {
 
 void PlaceBetWindow::OnOfferWithdrawn() {
     Close();
-    if (Window* selection = _windowsManager->FindWindow(BetGirlsSelectionWindow::Name)) {
-        selection->Close();
-    }
+    const auto& windows = ManagersHolder::GetManager<WindowsManager>();
+    if (Window* selection = windows.FindWindow(BetGirlsSelectionWindow::Name)) selection->Close();
 }
 
 void PlaceBetWindow::SelectTeam(int teamIndex) {

@@ -27,7 +27,7 @@ void DebugOptionsWindow::Describe(Fields& fields) {
     fields.Operation("ClearSave", DebugOptions::ClearSave);
 }
 
-void DebugOptionsWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void DebugOptionsWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     ShiftCurrency(0);
     debugTimeToggle->SetOnWithoutNotify(DebugOptions::DebugTime());

@@ -13,7 +13,7 @@ public:
     static void TogglePage();
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     /// Steps through the currencies, round and round.

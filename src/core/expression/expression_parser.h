@@ -17,6 +17,12 @@ namespace quorral::inline core {
 /// A parsed text. Copies share their parameters.
 class Expression : public IValue {
 public:
+    /// For registered functions to reject their parameters with; the parser never throws it.
+    class ParameterException : public std::runtime_error {
+    public:
+        using std::runtime_error::runtime_error;
+    };
+
     using ParameterList = std::vector<std::shared_ptr<expression::Parameter>>;
     using ExpressionDelegate = expression::Function;
     using MultiResultDelegate = std::function<std::vector<BigInt>(const std::vector<BigInt>&)>;

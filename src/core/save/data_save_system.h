@@ -16,18 +16,18 @@ struct DataStorage {
     void Describe(RecordFields& fields) { fields.Add("containers", containers); }
 };
 
-class DataSaveSystem : public Manager {
+class IDataSaveSystem {
 public:
-    DataSaveSystem();
+    virtual ~IDataSaveSystem() = default;
 
-    /// Falls back on the previous save, and then on nothing, when the file is damaged.
-    void Load();
+    /// Takes a snapshot and writes it in the background, after any write in progress.
+    virtual void Save() = 0;
 
     /// The first saved object of exactly that type. One that no longer fits its record counts as
     /// absent, and a copy of the file is put aside.
     template <class T>
     std::optional<T> GetDataSaveContainer() const {
-        for (const SavedObject& object : _storage.containers) {
+        for (const SavedObject& object : Storage().containers) {
             if (!object.Is<T>()) continue;
             try {
                 return object.As<T>();
@@ -40,21 +40,37 @@ public:
     }
 
     /// The order of these calls is the order of the objects in the file.
-    void AddSaveContainer(IDataSaveContainer& container);
-    void RemoveDataSaveContainer(const IDataSaveContainer& container);
-    void RemoveAll() { _dataSaveContainers.clear(); }
+    virtual void AddSaveContainer(IDataSaveContainer& container) = 0;
+    virtual void RemoveDataSaveContainer(const IDataSaveContainer& container) = 0;
+    virtual void RemoveAll() = 0;
+
+private:
+    virtual const DataStorage& Storage() const = 0;
+    virtual void ReportUnreadable(const RecordError& error) const = 0;
+};
+
+class DataSaveSystem : public Manager, public IDataSaveSystem {
+public:
+    DataSaveSystem();
+
+    /// Falls back on the previous save, and then on nothing, when the file is damaged.
+    void Load();
+
+    void AddSaveContainer(IDataSaveContainer& container) override;
+    void RemoveDataSaveContainer(const IDataSaveContainer& container) override;
+    void RemoveAll() override { _dataSaveContainers.clear(); }
 
     /// What a save would hold now.
     DataStorage TakeSnapshot() const;
-    /// Takes a snapshot and writes it in the background, after any write in progress.
-    void Save();
+    void Save() override;
     /// The same, but the state is on disk when it returns.
     void SaveNow();
 
 private:
+    const DataStorage& Storage() const override { return _storage; }
     void UpdateStorage();
     Routine WriteToFile();
-    void ReportUnreadable(const RecordError& error) const;
+    void ReportUnreadable(const RecordError& error) const override;
 
     std::shared_ptr<SaveFile> _file;
     DataStorage _storage;

@@ -10,18 +10,28 @@ namespace quorral::inline core {
 
 /// Amounts by currency. It never refuses and never clamps: callers check before they spend.
 template <class T>
-class Wallet : public Manager, public IDataSaveContainer {
+class IWallet : public IManager {
 public:
-    BigInt GetCurrency(T currency) const { return _wallet[currency]; }
+    virtual BigInt GetCurrency(T currency) const = 0;
+    virtual void SetCurrency(T currency, BigInt amount) = 0;
+    virtual void IncreaseCurrency(T currency, const BigInt& amount) = 0;
+    virtual void DecreaseCurrency(T currency, const BigInt& amount) = 0;
+};
 
-    void SetCurrency(T currency, BigInt amount) {
+/// Saves its amounts and announces their changes.
+template <class T>
+class Wallet : public Object, public IWallet<T>, public IDataSaveContainer {
+public:
+    BigInt GetCurrency(T currency) const override { return _wallet[currency]; }
+
+    void SetCurrency(T currency, BigInt amount) override {
         _wallet[currency] = std::move(amount);
         WalletUpdated.Raise(currency);
     }
-    void IncreaseCurrency(T currency, const BigInt& amount) {
+    void IncreaseCurrency(T currency, const BigInt& amount) override {
         SetCurrency(currency, GetCurrency(currency) + amount);
     }
-    void DecreaseCurrency(T currency, const BigInt& amount) {
+    void DecreaseCurrency(T currency, const BigInt& amount) override {
         SetCurrency(currency, GetCurrency(currency) - amount);
     }
 

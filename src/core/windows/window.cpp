@@ -31,8 +31,8 @@ void Window::Describe(Fields& fields) {
     fields.Add("windowName", windowName).Operation("Close", [this] { Close(); });
 }
 
-void Window::Open(WindowsManager& windowsManager, const WindowArgs&) {
-    _windowsManager = windowsManager;
+void Window::Open(IWindowsManager& windowsManager, const WindowArgs&) {
+    _windowsManager = &windowsManager;
 }
 
 void Window::Close() {
@@ -87,7 +87,7 @@ void UIWindow::Describe(Fields& fields) {
     fields.Optional("windowAnimator", windowAnimator);
 }
 
-void UIWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void UIWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     Window::Open(windowsManager, args);
     // Appearing now would undo the disappearing of a window that has already closed itself.
     if (IsClosing()) return;

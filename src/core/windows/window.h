@@ -1,8 +1,7 @@
 // The bases of all windows and of their appear and disappear animations.
 #pragma once
 
-#include "core/registry/managers_holder.h"
-#include "core/windows/window_args.h"
+#include "core/windows/window_interfaces.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/behaviour.h"
 
@@ -12,14 +11,14 @@ class AudioManager;
 class WindowsManager;
 
 /// The component on the root of a window's template.
-class Window : public Behaviour {
+class Window : public Behaviour, public IWindow {
 public:
     void Describe(Fields& fields) override;
 
     /// An override reads its arguments and calls its base class's.
-    virtual void Open(WindowsManager& windowsManager, const WindowArgs& args);
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
     /// Acts once; from then on the window takes no input. "Close" in templates.
-    void Close();
+    void Close() final;
 
     const std::string& WindowName() const { return windowName; }
     bool IsClosing() const { return _closing; }
@@ -30,7 +29,8 @@ protected:
     /// Asks the manager to destroy this window.
     void Remove();
 
-    Ref<WindowsManager> _windowsManager;
+    /// Owns this window, and so outlives it.
+    IWindowsManager* _windowsManager = nullptr;
 
 private:
     friend class WindowsManager;
@@ -44,12 +44,12 @@ private:
 };
 
 /// By itself it only plays its sounds.
-class WindowAnimator : public Behaviour {
+class WindowAnimator : public Behaviour, public IWindowAnimator {
 public:
     void Describe(Fields& fields) override;
 
-    virtual void Appear(Action callback);
-    virtual void Disappear(Action callback);
+    void Appear(Action callback) override;
+    void Disappear(Action callback) override;
 
 protected:
     virtual void PlayWindowOpenSound();
@@ -65,7 +65,7 @@ protected:
 class UIWindow : public Window {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 protected:
     void OnClose() override;

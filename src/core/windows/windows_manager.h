@@ -4,35 +4,26 @@
 #include <string>
 #include <vector>
 
-#include "core/registry/managers_holder.h"
-#include "core/windows/window_args.h"
+#include "core/windows/window_interfaces.h"
 #include "engine/scene/template.h"
 
 namespace quorral::inline core {
 
 class Window;
 
-/// At most one window of a name is open at a time. It counts as open until it has animated out.
-class WindowsManager : public Component, public IManager {
+class WindowsManager : public Component, public IWindowsManager {
 public:
     static constexpr auto DefaultLoadPath = "Prefabs/UI/Windows";
 
-    /// Returns at once; the window opens when its template has loaded. Nothing happens when a
-    /// window of that name is open by then.
-    void Open(std::string windowName, WindowArgs args = {});
-    /// Destroys the window at once, without its animation.
-    void Close(std::string windowName);
+    void Open(std::string windowName, WindowArgs args = {}) override;
+    void Close(std::string windowName) override;
 
-    bool IsAnyWindowOpened() const { return !_windows.empty(); }
-    bool IsWindowOpened(std::string_view windowName) const;
+    bool IsAnyWindowOpened() const override { return !_windows.empty(); }
+    bool IsWindowOpened(std::string_view windowName) const override;
     /// Bottom first.
     std::vector<std::string> OpenedWindowNames() const;
     /// The open window of that name, or null.
     Window* FindWindow(std::string_view windowName) const;
-
-    Event<std::string> WindowOpenedEvent;
-    /// Also for a window that failed to open, so that nobody waits for it.
-    Event<std::string> WindowClosedEvent;
 
 private:
     struct Entry {

@@ -28,7 +28,7 @@ struct WindowsQueue::State {
         onStop.Raise();
     }
 
-    Ref<WindowsManager> windowsManager;
+    IWindowsManager* windowsManager = nullptr;
     std::deque<Request> queue;
     std::string currentWindow;
     Subscription subscription;
@@ -38,8 +38,8 @@ struct WindowsQueue::State {
     Event<> onComplete;
 };
 
-WindowsQueue::WindowsQueue(WindowsManager& windowsManager) : _state(std::make_shared<State>()) {
-    _state->windowsManager = windowsManager;
+WindowsQueue::WindowsQueue(IWindowsManager& windowsManager) : _state(std::make_shared<State>()) {
+    _state->windowsManager = &windowsManager;
 }
 
 WindowsQueue& WindowsQueue::Append(std::string windowName, WindowArgs args) {
@@ -49,11 +49,12 @@ WindowsQueue& WindowsQueue::Append(std::string windowName, WindowArgs args) {
 
 void WindowsQueue::Start() {
     const auto state = _state;
-    WindowsManager& manager = *state->windowsManager;
+    IWindowsManager& manager = *state->windowsManager;
+    const auto& owner = dynamic_cast<const Object&>(manager);
     state->subscription.Cancel();
     // The handler is what keeps a running queue alive.
     state->subscription =
-        manager.WindowClosedEvent.Subscribe(&manager, [state](const std::string& windowName) {
+        manager.WindowClosedEvent.Subscribe(&owner, [state](const std::string& windowName) {
             // Completing cancels this handler, and with it the captured pointer.
             const auto queue = state;
             if (windowName == queue->currentWindow) queue->ShowNext();

@@ -8,22 +8,18 @@ namespace quorral::inline core {
 /// A handle: a started queue runs to its end whether or not anybody keeps it.
 ///
 ///     WindowsQueue(*_windowsManager).Append("First", {price}).Append("Second").Start();
-class WindowsQueue {
+class WindowsQueue : public IWindowsQueue {
 public:
-    explicit WindowsQueue(WindowsManager& windowsManager);
+    explicit WindowsQueue(IWindowsManager& windowsManager);
 
-    WindowsQueue& Append(std::string windowName, WindowArgs args = {});
-    /// Opens the next window at once. An empty queue stops and completes before OnStart.
-    void Start();
-    /// The remaining windows stay queued.
-    void Stop();
+    WindowsQueue& Append(std::string windowName, WindowArgs args = {}) override;
+    void Start() override;
+    void Stop() override;
 
-    Event<>& OnStart() const;
-    /// After each window was asked to open.
-    Event<>& OnUpdate() const;
-    Event<>& OnStop() const;
-    /// After the last window has closed.
-    Event<>& OnComplete() const;
+    Event<>& OnStart() const override;
+    Event<>& OnUpdate() const override;
+    Event<>& OnStop() const override;
+    Event<>& OnComplete() const override;
 
 private:
     struct State;

@@ -35,7 +35,7 @@ void GirlsEventWinWindow::Describe(Fields& fields) {
     fields.Add("bonusTextTemplate", bonusTextTemplate);
 }
 
-void GirlsEventWinWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void GirlsEventWinWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Read(1, _callback);
     const float coefficient = args.Get<float>(2).value_or(0);
@@ -64,7 +64,7 @@ void GirlsEventLoseWindow::Describe(Fields& fields) {
     fields.Add("rewardsView", rewardsView);
 }
 
-void GirlsEventLoseWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void GirlsEventLoseWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     adReviveButton->SetActive(!args.Get<bool>(0).value_or(false));
     args.Read(1, _reviveCallback);

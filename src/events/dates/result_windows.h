@@ -49,7 +49,7 @@ private:
 class GirlsEventWinWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     /// The taps of the final scene must not run on into the button.
@@ -73,7 +73,7 @@ private:
 class GirlsEventLoseWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     AdComponent& RewardedAd() const { return *_adsManager->GetComponent(AdType::Rewarded); }

@@ -10,7 +10,7 @@ void WatchAdsMoneyWindow::Describe(Fields& fields) {
     fields.Add("rewardTextTemplate", rewardTextTemplate);
 }
 
-void WatchAdsMoneyWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void WatchAdsMoneyWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     rewardLabel->SetText(FormatText(rewardTextTemplate, ui::AmountText(GetReward())));
     watchButton->ClickedEvent.Subscribe(this, [this] {

@@ -9,7 +9,7 @@ namespace quorral::locations {
 class WatchAdsMoneyWindow : public ui::RewardedAdWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
     int GetReward() const { return _locationController->MaxLocationId() * RewardPerLocation; }
 

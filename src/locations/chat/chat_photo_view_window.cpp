@@ -62,7 +62,7 @@ void ChatPhotoViewWindow::Describe(Fields& fields) {
     _photos.Describe(fields);
 }
 
-void ChatPhotoViewWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void ChatPhotoViewWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     nextButton->ClickedEvent.Subscribe(this, [this] { Browse(1); });
     previousButton->ClickedEvent.Subscribe(this, [this] { Browse(-1); });

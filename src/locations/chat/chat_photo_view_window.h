@@ -53,7 +53,7 @@ private:
 class ChatPhotoViewWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     /// Null when the chat has no photo.

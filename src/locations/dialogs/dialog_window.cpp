@@ -39,7 +39,7 @@ void DialogWindow::Describe(Fields& fields) {
     fields.Signal("onAnswersShown", AnswersShownEvent).Signal("onAnswered", AnsweredEvent);
 }
 
-void DialogWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void DialogWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     const int girlId = args.Get<int>(0).value_or(0);
     const int dialogNumber = args.Get<int>(1).value_or(0);

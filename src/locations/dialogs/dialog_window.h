@@ -22,7 +22,7 @@ public:
     static constexpr auto BackgroundTemplate = "dialog_location_{0}_background";
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
     Event<> DialogCompletedEvent;
     Event<> DialogOpenedEvent;

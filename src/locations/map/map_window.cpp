@@ -26,7 +26,7 @@ void MapWindow::Describe(Fields& fields) {
     fields.Add("closeButton", closeButton);
 }
 
-void MapWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void MapWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     const auto pager = args.Get<Ref<HorizontalScrollSnap>>(1);
     const auto page = args.Get<int>(2);
@@ -103,7 +103,7 @@ void RoomCompletedWindow::Describe(Fields& fields) {
     fields.Add("nextRoomButton", nextRoomButton).Add("fanfareClip", fanfareClip);
 }
 
-void RoomCompletedWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void RoomCompletedWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     if (fanfareClip) _audioManager->Play(fanfareClip);
     nextRoomButton->ClickedEvent.Subscribe(this, &RoomCompletedWindow::Close);

@@ -27,7 +27,7 @@ public:
     static constexpr auto ShowComingSoonWindowKey = "ShowComingSoonWindow";
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
     void Initialize();
     Sequence ScrollToTarget(const Node& target, float duration);
 
@@ -56,7 +56,7 @@ private:
 class RoomCompletedWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     Ref<Button> nextRoomButton;

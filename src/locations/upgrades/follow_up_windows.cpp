@@ -16,7 +16,7 @@ void AnalyticBonusWindow::Describe(Fields& fields) {
     fields.Add("unScaleValue", unScaleValue).Add("scaleDuration", scaleDuration);
 }
 
-void AnalyticBonusWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void AnalyticBonusWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     args.Read(0, _price);
     args.Read(1, _endPrice);
     args.Read(2, _discount);
@@ -42,7 +42,7 @@ void AnalyticBonusWindow::OnWindowDisappeared() {
     _callback();
 }
 
-void TrainingWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void TrainingWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Read(0, WindowClosedCallback);
     Close();
@@ -58,7 +58,7 @@ void UpgradeGirlWindow::Describe(Fields& fields) {
     fields.Add("girlModelHolder", girlModelHolder);
 }
 
-void UpgradeGirlWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void UpgradeGirlWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     int girlId = 1;
     int currentState = 0;

@@ -11,7 +11,7 @@ namespace quorral::locations {
 class AnalyticBonusWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     static constexpr float ReadingTime = 2;
@@ -40,7 +40,7 @@ private:
 /// Only a transition: it closes as it opens. Arguments: [Action run when it has gone].
 class TrainingWindow : public UIWindow {
 public:
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
     Action WindowClosedCallback;
 
@@ -55,7 +55,7 @@ public:
     static constexpr auto GirlModelPath = "Prefabs/Dialogs/Girls/Girl_{0}";
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void OnClose() override;

@@ -28,7 +28,7 @@ void UpgradesWindow::Describe(Fields& fields) {
     fields.Add("avatarsAtlas", avatarsAtlas).Add("tutorial", tutorial);
 }
 
-void UpgradesWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void UpgradesWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     if (args.Count() >= 2) {
         args.Read(0, _upgradeButtonClickedEvent);

@@ -28,7 +28,7 @@ private:
 class UpgradesWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
     void BlockButtons();
 
 private:

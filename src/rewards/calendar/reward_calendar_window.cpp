@@ -23,7 +23,7 @@ void RewardCalendarWindow::OnDestroyed() {
     if (!lesson.Completed()) lesson.Reset();
 }
 
-void RewardCalendarWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void RewardCalendarWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     if (!_calendarManager->IsCalendarAvailable()) {
         Window::Open(windowsManager, args);
         windowsManager.Open("NoConnectionWindow");

@@ -12,7 +12,7 @@ namespace quorral::rewards::calendar {
 class RewardCalendarWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
     /// Collects what is waiting and then closes; with nothing waiting it only closes.
     void CollectReward();

@@ -44,7 +44,7 @@ void PhotoPackWindow::Describe(Fields& fields) {
     fields.Add("cards", cards).Add("timerLabel", timerLabel).Add("timerTextKey", timerTextKey);
 }
 
-void PhotoPackWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void PhotoPackWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Read(0, _packId);
     const config::PhotoPack* pack = _photoPackManager->GetPack(_packId);

@@ -57,7 +57,7 @@ private:
 class PhotoPackWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
     void UpdateAvailability();
     void UpdateTimer(TimeSpan timeLeft) {

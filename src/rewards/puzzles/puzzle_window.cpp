@@ -46,7 +46,7 @@ void PuzzleWindow::Describe(Fields& fields) {
     fields.Add("confettiParticles", confettiParticles);
 }
 
-void PuzzleWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void PuzzleWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Read(1, _animated);
     args.Read(3, _onClose);

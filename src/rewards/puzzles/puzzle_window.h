@@ -43,7 +43,7 @@ private:
 class PuzzleWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
     void OnPuzzleUpdate(int puzzleId, int progressIndex, bool animated, int oldProgressIndex);
     void SetProgressLabel();

@@ -22,7 +22,7 @@ void DossierWindow::Describe(Fields& fields) {
     fields.Add("photosAtlas", photosAtlas).Add("photosBlurredAtlas", photosBlurredAtlas);
 }
 
-void DossierWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void DossierWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Get<Action>(0).value_or(Action())();
     args.Read(1, _onWindowClosed);
@@ -107,7 +107,7 @@ void DossierPhotoViewWindow::Describe(Fields& fields) {
     fields.Add("lockedDescriptionKey", lockedDescriptionKey);
 }
 
-void DossierPhotoViewWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void DossierPhotoViewWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     if (!args.Read(0, _coachInfo) || !args.Read(1, _activePhoto)) return;
     args.Read(2, _onClose);

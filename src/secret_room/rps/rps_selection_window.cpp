@@ -50,7 +50,7 @@ void RPSSelectionWindow::Describe(Fields& fields) {
     fields.Add("interval", interval);
 }
 
-void RPSSelectionWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void RPSSelectionWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Get<Action>(0).value_or(Action())();
     args.Read(1, _onWindowClosed);

@@ -53,7 +53,7 @@ private:
 class RPSSelectionWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
     bool IsFreeAttemptsAvailable() const { return _refreshDate <= DateTime::Now(); }
     TimeSpan TimeLeft() const { return _refreshDate - DateTime::Now(); }

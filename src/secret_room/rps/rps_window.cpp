@@ -33,7 +33,7 @@ void RPSWindow::Describe(Fields& fields) {
     fields.Operation("Leave", [this] { OfferReward(); });
 }
 
-void RPSWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void RPSWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     if (!args.Read(0, _girl)) return Close();
 

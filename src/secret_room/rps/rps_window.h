@@ -15,7 +15,7 @@ namespace quorral::secret_room::rps {
 class RPSWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     enum class Phase {

@@ -52,7 +52,7 @@ void RaidWindow::OnCreated() {
     background->SetSprite(rival.background);
 }
 
-void RaidWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void RaidWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     _prizePoolAmount = GetReward();
     InitializeRewards();

@@ -28,7 +28,7 @@ public:
     static constexpr int MaxPinsCount = 4;
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     struct RaidUser {

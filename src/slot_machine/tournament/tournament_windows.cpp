@@ -46,7 +46,7 @@ void TournamentEntryWindow::Describe(Fields& fields) {
     fields.Add("scoreLabel", scoreLabel).Add("scoreTextKey", scoreTextKey);
 }
 
-void TournamentEntryWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void TournamentEntryWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     scoreLabel->SetTerm(scoreTextKey.key, _tournamentManager->CurrentPlayer().points);
     UpdateTimer();
@@ -67,7 +67,7 @@ void TournamentWindow::Describe(Fields& fields) {
     fields.Add("timerTextTemplate", timerTextTemplate).Add("scrollRect", scrollRect);
 }
 
-void TournamentWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void TournamentWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     FillRows();
     FillRewards();
@@ -125,7 +125,7 @@ void TournamentFinishedWindow::Describe(Fields& fields) {
     fields.Add("collectButton", collectButton).Add("closeButton", closeButton);
 }
 
-void TournamentFinishedWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void TournamentFinishedWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     const int place = _tournamentManager->CurrentPlayerPlace() + 1;
     avatar->SetSprite(avatars.GetSprite(_tournamentManager->CurrentPlayer().avatar));
@@ -181,7 +181,7 @@ void TournamentProfileWindow::Describe(Fields& fields) {
     fields.Add("toggleGroup", toggleGroup);
 }
 
-void TournamentProfileWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void TournamentProfileWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     _selectedAvatar = _tournamentManager->CurrentPlayer().avatar;
     for (const std::string& name : _tournamentManager->TournamentConfig().avatars) {

@@ -14,7 +14,7 @@ public:
     static std::string FormatTimeLeft(TimeSpan left);
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void FixedUpdate() override;
@@ -31,7 +31,7 @@ private:
 class TournamentWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void FixedUpdate() override { UpdateTimer(); }
@@ -59,7 +59,7 @@ public:
     static constexpr auto TournamentChatPath = "Atlases/Tournament/";
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void OnClose() override;
@@ -82,7 +82,7 @@ private:
 class TournamentProfileWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void Save();

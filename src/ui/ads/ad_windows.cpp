@@ -15,6 +15,7 @@ void RewardedAdWindow::WatchAd(std::string_view placement) {
         LogInfo("OnAdFailed");
         StopListening();
     });
+    ad.AdSkippedEvent.Subscribe(this, &RewardedAdWindow::StopListening);
     ad.ShowAd(placement);
 }
 
@@ -22,6 +23,7 @@ void RewardedAdWindow::StopListening() {
     AdComponent& ad = *_videoAd->GetComponent(AdType::Rewarded);
     ad.AdShownEvent.Unsubscribe(this);
     ad.AdFailedEvent.Unsubscribe(this);
+    ad.AdSkippedEvent.Unsubscribe(this);
 }
 
 void AdsRewardProgress::Describe(Fields& fields) {
@@ -49,7 +51,7 @@ void WatchAdsRewardWindow::Describe(Fields& fields) {
     fields.Add("watchAdButton", watchAdButton);
 }
 
-void WatchAdsRewardWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void WatchAdsRewardWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     const int currentRung = args.Get<int>(0).value_or(0);
     const auto rewards = args.Get<std::vector<int>>(1);
@@ -79,7 +81,7 @@ void WatchAdsEnergyWindow::Describe(Fields& fields) {
     fields.Add("energyAnimation", energyAnimation);
 }
 
-void WatchAdsEnergyWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void WatchAdsEnergyWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     watchButton->ClickedEvent.Subscribe(this, [this] {
         _analyticsManager->SendCustomEvent("adsEnergyWatchedStarted");

@@ -47,7 +47,7 @@ public:
     static WindowArgs ArgsFor(AdsRewardManager& ladder);
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void OnWatchAdButtonClicked();
@@ -64,7 +64,7 @@ private:
 class WatchAdsEnergyWindow : public RewardedAdWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void OnAdWatched() override;

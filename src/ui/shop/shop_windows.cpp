@@ -29,7 +29,7 @@ void ShopWindow::Describe(Fields& fields) {
     fields.Add("scrollRect", scrollRect).Add("tabs", tabs).Add("snackTab", snackTab);
 }
 
-void ShopWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void ShopWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     const auto shop = _configManager->GetConfig<IapShopItemsList>(IapShopItemsList::ConfigKey);
     FillSection(energyShopItems, shop.energyItems);
@@ -55,7 +55,7 @@ void NoAdsWindow::Describe(Fields& fields) {
     fields.Add("iapButton", iapButton);
 }
 
-void NoAdsWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void NoAdsWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     iapButton->PurchaseCompletedEvent.Subscribe(this, &Window::Close);
 }
@@ -65,7 +65,7 @@ void ResourcesPackWindow::Describe(Fields& fields) {
     fields.Add("packId", packId).Add("iapButton", iapButton);
 }
 
-void ResourcesPackWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void ResourcesPackWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Read(0, _callback);
     iapButton->PurchaseCompletedEvent.Subscribe(this, [this] {

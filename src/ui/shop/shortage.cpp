@@ -1,6 +1,7 @@
 #include "ui/shop/shortage.h"
 
 #include "core/numbers/big_integer_extensions.h"
+#include "core/util/string_extensions.h"
 #include "ui/ads/ad_windows.h"
 #include "ui/widgets/currency_view.h"
 
@@ -42,7 +43,7 @@ bool TryPayMoney(int price) {
 const ShopItem* NoMoneyWindow::PickOffer(const std::vector<ShopItem>& items, int price) {
     const auto covering = std::ranges::find_if(
         items, [=](const ShopItem& item) { return ParseExpression(item.amount) >= price; });
-    if (covering != items.end() && !covering->productId.empty()) return &*covering;
+    if (covering != items.end() && !IsNullOrEmpty(covering->productId)) return &*covering;
 
     const ShopItem* largest = nullptr;
     for (const ShopItem& item : items) {
@@ -59,7 +60,7 @@ void NoMoneyWindow::Describe(Fields& fields) {
     fields.Add("amountTemplate", amountTemplate);
 }
 
-void NoMoneyWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void NoMoneyWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     const std::optional<int> price = args.Get<int>(0);
     if (!price) return;
@@ -77,7 +78,7 @@ void NoEnergyWindow::Describe(Fields& fields) {
     fields.Add("purchaseButton", purchaseButton);
 }
 
-void NoEnergyWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void NoEnergyWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     purchaseButton->PurchaseCompletedEvent.Subscribe(this, &Window::Close);
 }

@@ -24,7 +24,7 @@ public:
     static const ShopItem* PickOffer(const std::vector<ShopItem>& items, int price);
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     Ref<IapButton> purchaseButton;
@@ -36,7 +36,7 @@ private:
 class NoEnergyWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void Update() override;

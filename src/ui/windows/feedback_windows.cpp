@@ -25,7 +25,7 @@ void SupportWindow::Describe(Fields& fields) {
     fields.Add("supportEmail", supportEmail).Add("subjectText", subjectText);
 }
 
-void SupportWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void SupportWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     args.Read(0, _onClose);
     sendButton->ClickedEvent.Subscribe(this, &SupportWindow::SendMessage);
@@ -80,7 +80,7 @@ void RateUsWindow::Describe(Fields& fields) {
     fields.Add("androidReviewManager", androidReviewManager);
 }
 
-void RateUsWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void RateUsWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     contentAnimator->Appear({});
     likeButton->ClickedEvent.Subscribe(this, [this] { StartRoutine(Like()); });

@@ -11,7 +11,7 @@ namespace quorral::ui {
 class SupportWindow : public UIWindow {
 public:
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void OnWindowDisappeared() override;
@@ -37,7 +37,7 @@ public:
     static constexpr int EnergyRewardValue = 10;
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     /// How long a like waits for the store to take the player away before it pays anyway.

@@ -10,7 +10,7 @@ void PrivacyPolicyWindow::Describe(Fields& fields) {
     fields.Add("closeButton", closeButton).Add("acceptButton", acceptButton);
 }
 
-void PrivacyPolicyWindow::Open(WindowsManager& windowsManager, const WindowArgs& args) {
+void PrivacyPolicyWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
     UIWindow::Open(windowsManager, args);
     closeButton->ClickedEvent.Subscribe(this, [] { GetHost().device.RequestQuit(); });
     acceptButton->ClickedEvent.Subscribe(this, &PrivacyPolicyWindow::Accept);

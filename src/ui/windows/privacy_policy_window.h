@@ -12,7 +12,7 @@ public:
     static constexpr auto PrivacyPolicyKeyAcceptedKey = "PrivacyPolicyAccepted";
 
     void Describe(Fields& fields) override;
-    void Open(WindowsManager& windowsManager, const WindowArgs& args) override;
+    void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 
 private:
     void Accept();
