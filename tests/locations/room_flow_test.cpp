@@ -1,5 +1,6 @@
 #include "core/tutorial/tutorial_manager.h"
 #include "engine/base/random.h"
+#include "engine/engine.h"
 #include "engine/scene/scenes.h"
 #include "locations/map/map_window.h"
 #include "locations/room/location_view.h"
@@ -131,6 +132,21 @@ TEST_F(RoomFlowTest, EveryTrainingSendsItsPhotoOnceThoughItsFlightIsCutShort) {
     Relaunch();
     EXPECT_THAT(Photos(), ElementsAre(11, 21, 31));
     EXPECT_EQ(Amount(CurrencyType::Star), 3);
+}
+
+TEST_F(RoomFlowTest, WhatIsOwedAtAPauseSurvivesAKill) {
+    const int energy = Amount(CurrencyType::Energy);
+    game.OpenWindow("WatchAdsEnergyWindow");
+    game.Wait(0.5);
+    Tap("watch");
+    Page().GetInChildren<LocationView>()->PurchaseUpgrade(0, 0);
+    ASSERT_EQ(Amount(CurrencyType::Energy), energy);
+
+    GetEngine().SetPaused(true);
+    game.Kill();
+    Relaunch();
+    EXPECT_EQ(Amount(CurrencyType::Energy), energy + 1);
+    EXPECT_EQ(Amount(CurrencyType::Star), 1);
 }
 
 TEST_F(RoomFlowTest, ACompletionThatWasCutShortResumesAndItsUnlockTakesNoTaps) {

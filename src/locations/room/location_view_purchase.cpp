@@ -35,7 +35,7 @@ void LocationView::PurchaseUpgrade(int girlIndex, int price) {
     _locationController->CompleteStep(girlIndex, purchase.upgradeIndex);
     purchase.locationCompleted = _locationController->CheckLocationCompletion();
     purchase.grantStar =
-        ui::Owe(*this, [this] { _wallet->IncreaseCurrency(CurrencyType::Star, 1); });
+        ui::OweUntilPause(*this, [this] { _wallet->IncreaseCurrency(CurrencyType::Star, 1); });
 
     ShowUpgradeOffer();
     if (_room->SwipeEnabled()) navigationButtonsView->SetActive(!purchase.locationCompleted);

@@ -7,11 +7,19 @@ void Settle(std::function<void()>& debt) {
     if (const auto pay = std::exchange(debt, nullptr)) pay();
 }
 
+PayoutGuard& GuardOf(Component& owner) {
+    auto* guard = owner.GetNode().Get<PayoutGuard>();
+    return guard ? *guard : owner.GetNode().Add<PayoutGuard>();
+}
+
 }
 
 Action Owe(Component& owner, std::function<void()> pay) {
-    auto* guard = owner.GetNode().Get<PayoutGuard>();
-    return (guard ? *guard : owner.GetNode().Add<PayoutGuard>()).Add(std::move(pay));
+    return GuardOf(owner).Add(std::move(pay));
+}
+
+Action OweUntilPause(Component& owner, std::function<void()> pay) {
+    return GuardOf(owner).AddUntilPause(std::move(pay));
 }
 
 Action PayoutGuard::Add(std::function<void()> pay) {
@@ -19,6 +27,18 @@ Action PayoutGuard::Add(std::function<void()> pay) {
     std::erase_if(_debts, [](const Debt& debt) { return !*debt; });
     const Debt debt = _debts.emplace_back(std::make_shared<Debt::element_type>(std::move(pay)));
     return {this, [debt] { Settle(*debt); }};
+}
+
+Action PayoutGuard::AddUntilPause(std::function<void()> pay) {
+    const Action settle = Add(std::move(pay));
+    // When it is the only debt, all those before it are paid.
+    if (_debts.size() == 1) _dueAtPause.clear();
+    return _dueAtPause.emplace_back(settle);
+}
+
+void PayoutGuard::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    for (const Action& settle : std::exchange(_dueAtPause, {})) settle();
 }
 
 void PayoutGuard::SettleAll() {

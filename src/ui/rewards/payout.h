@@ -10,20 +10,26 @@ namespace quorral::ui {
 ///
 ///     NewSequence().Append(Fly(...)).Call(Owe(*this, [=, this] { _wallet->Increase...; }));
 Action Owe(Component& owner, std::function<void()> pay);
+/// The same, but it is also paid when the application pauses, after which it may be killed. Only
+/// for a reward that is already fixed.
+Action OweUntilPause(Component& owner, std::function<void()> pay);
 
 /// Holds what the components of its node owe. `Owe` adds it.
 class PayoutGuard : public Component {
 public:
     Action Add(std::function<void()> pay);
+    Action AddUntilPause(std::function<void()> pay);
 
 private:
     using Debt = std::shared_ptr<std::function<void()>>;
 
+    void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { SettleAll(); }
     void OnDestroyed() override { SettleAll(); }
     void SettleAll();
 
     std::vector<Debt> _debts;
+    std::vector<Action> _dueAtPause;
 };
 
 }

@@ -39,7 +39,7 @@ void JackpotRewardAnimation::Show(const BigInt& value, Action callback, Action o
     };
     Begin(value)
         .Append(ScaleIn())
-        .Call(Owe(*this, credit))
+        .Call(OweUntilPause(*this, credit))
         .Call([this] { PlayRewardSound(); })
         .Wait(interval)
         .Append(ScaleOut())
@@ -80,7 +80,7 @@ Sequence SlotMachineEnergyAnimation::CountEnergy(int rewardValue) {
     };
     return NewSequence()
         .Append(Count(0, rewardValue, shakeDuration, creditUpTo))
-        .Call(Owe(*this, [=] { creditUpTo(rewardValue); }));
+        .Call(OweUntilPause(*this, [=] { creditUpTo(rewardValue); }));
 }
 
 void SlotMachineEnergyAnimation::LiftIndicator(bool lifted) {

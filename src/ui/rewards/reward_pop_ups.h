@@ -10,7 +10,7 @@
 namespace quorral::ui {
 
 /// Hides itself when created. A second showing first brings the running one to its end, and what
-/// is still owed when the pop-up is destroyed or the game quits is credited then.
+/// is still owed when the pop-up is destroyed or the game pauses or quits is credited then.
 class RewardPopUp : public Behaviour {
 public:
     void Describe(Fields& fields) override;
