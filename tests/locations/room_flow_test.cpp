@@ -65,6 +65,7 @@ protected:
 };
 
 TEST_F(RoomFlowTest, LeadsByTouchThroughEveryRoomToTheComingSoonWindow) {
+    game.SetCurrency(CurrencyType::Money, "2*10^7");
     for (int room = 1; room <= 4; ++room) {
         ASSERT_EQ(Progress().CurrentLocationId(), room);
         for (int step = 0; step < 3 * StepsPerGirl; ++step) {
@@ -82,7 +83,7 @@ TEST_F(RoomFlowTest, LeadsByTouchThroughEveryRoomToTheComingSoonWindow) {
         ASSERT_TRUE(room < 4 ? Closes("MapWindow") : Opens("ComingSoonWindow"));
         game.Wait(1);
     }
-    EXPECT_EQ(Amount(CurrencyType::Money), 10'000'000 - 8'618'400);
+    EXPECT_EQ(Amount(CurrencyType::Money), 20'000'000 - 10'886'400);
     EXPECT_EQ(Amount(CurrencyType::Star), 72);
     EXPECT_EQ(Photos().size(), 36);
     EXPECT_EQ(CountEvents("girl_upgrades_completed"), 12);
