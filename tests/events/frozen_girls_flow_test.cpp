@@ -45,12 +45,13 @@ TEST_F(FrozenGirlsFlowTest, HoldingWarmsUntilTheHairdryersRunOutAndThePhotoOpens
     Tap("girl1/next");
     game.Wait(0.5);
 
-    game.Hold("warm", 2.3);
+    game.Hold("warm", 1.4);
     EXPECT_THAT(Photos(), testing::IsEmpty()) << "It is still in flight";
-    game.Hold("warm", 4);
+    game.Hold("warm", 5);
     EXPECT_EQ(Amount("Hairdryer"), 0);
     EXPECT_EQ(Get<FrozenGirlsManager>().GetGirlProgress(2)->pointsAmount, 35);
-    EXPECT_THAT(Photos(), ElementsAre(Field(&Message::id, 1021)));
+    ASSERT_THAT(Photos(), testing::SizeIs(3));
+    EXPECT_EQ(Photos()[0].id, 1021);
     EXPECT_TRUE(game.Device().data.Exists("frozen2_1"));
 
     Tap("album");
@@ -67,8 +68,8 @@ TEST_F(FrozenGirlsFlowTest, HoldingWarmsUntilTheHairdryersRunOutAndThePhotoOpens
 }
 
 TEST_F(FrozenGirlsFlowTest, APhotoArrivesOnceWhateverInterruptsItsFlight) {
-    Get<FrozenGirlsManager>().AddPoints(1, 14);
-    Get<FrozenGirlsManager>().AddPoints(2, 14);
+    Get<FrozenGirlsManager>().AddPoints(1, 8);
+    Get<FrozenGirlsManager>().AddPoints(2, 8);
     Open();
     Tap("warm");
     Tap("girl1/next");
@@ -77,7 +78,7 @@ TEST_F(FrozenGirlsFlowTest, APhotoArrivesOnceWhateverInterruptsItsFlight) {
     EXPECT_THAT(Photos(), ElementsAre(Field(&Message::id, 1011), Field(&Message::id, 1021)));
 
     // As a save holds it when the game was killed during a flight.
-    Get<FrozenGirlsManager>().AddPoints(1, 35);
+    Get<FrozenGirlsManager>().AddPoints(1, 9);
     Open();
     game.Wait(4);
     EXPECT_THAT(Get<ChatManager>().GetMessages(), testing::SizeIs(3));

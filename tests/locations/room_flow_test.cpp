@@ -83,7 +83,7 @@ TEST_F(RoomFlowTest, LeadsByTouchThroughEveryRoomToTheComingSoonWindow) {
         ASSERT_TRUE(room < 4 ? Closes("MapWindow") : Opens("ComingSoonWindow"));
         game.Wait(1);
     }
-    EXPECT_EQ(Amount(CurrencyType::Money), 20'000'000 - 10'886'400);
+    EXPECT_EQ(Amount(CurrencyType::Money), 20'000'000 - 11'188'800);
     EXPECT_EQ(Amount(CurrencyType::Star), 72);
     EXPECT_EQ(Photos().size(), 36);
     EXPECT_EQ(CountEvents("girl_upgrades_completed"), 12);

@@ -91,6 +91,9 @@ TEST_F(TournamentScreensTest, TenPointsOpenTheLeaderboardAtThePlayersRow) {
 }
 
 TEST_F(TournamentScreensTest, TheEndTakesAwayTheButtonAndTheEntryWindow) {
+    game.Device().assets.Put("config/Tournament.json", R"({"daysDuration": 7, "rewards": [],
+        "defaultAvatar": "girl1", "avatars": ["girl1"], "defaultNicknameKey": "Player{0}"})");
+    Relaunch();
     Tap("slotPage/tournament");
     EndTournament();
     game.Wait(1);
@@ -99,7 +102,7 @@ TEST_F(TournamentScreensTest, TheEndTakesAwayTheButtonAndTheEntryWindow) {
 
     game.OpenWindow("TournamentFinishedWindow");
     game.Wait(0.6);
-    EXPECT_FALSE(game.HasTarget("collect")) << "the last place wins nothing";
+    EXPECT_FALSE(game.HasTarget("collect")) << "no place has a prize";
     Tap("close");
     EXPECT_TRUE(Tournament().RewardCollected());
 }

@@ -21,6 +21,11 @@ std::vector<Feature> AllFeatures() {
     return features;
 }
 
+std::size_t FrozenPhotos() {
+    const int chatId = Read<events::frozen_girls::FrozenGirlsManager>().GetChatId();
+    return Read<locations::photo_chat::ChatManager>().GetMessagesFromChat(chatId).size();
+}
+
 void Add(Account& sum, const Account& part) {
     sum.coinsWon += part.coinsWon;
     sum.coinsSpent += part.coinsSpent;
@@ -40,7 +45,8 @@ void Diary::CloseDay(const Accounts& accounts, TimeSpan played) {
     ++_daysInVenue[venue];
     if (!_secretRoomDay && Read<secret_room::SecretRoomLocker>().Unlocked()) _secretRoomDay = _days;
     // The opponents go on gaining points after the end.
-    if (const auto& tournament = Read<slot_machine::tournament::TournamentManager>(); tournament.Active()) {
+    if (const auto& tournament = Read<slot_machine::tournament::TournamentManager>();
+        tournament.Active()) {
         _tournamentPlace = tournament.CurrentPlayerPlace() + 1;
         _tournamentPoints = tournament.CurrentPlayer().points;
     }
@@ -58,7 +64,9 @@ void Diary::CloseDay(const Accounts& accounts, TimeSpan played) {
 
 void Diary::PrintSummary() const {
     PrintIncome();
-    fmt::print("\nIn the tournament: place {} with {} points.\n", _tournamentPlace, _tournamentPoints);
+    fmt::print("\nIn the tournament: place {} with {} points.\n", _tournamentPlace,
+               _tournamentPoints);
+    fmt::print("Photos of the frozen girls: {}.\n", FrozenPhotos());
     if (_secretRoomDay) fmt::print("The secret room opened on day {}.\n", *_secretRoomDay);
     fmt::print("Played for {} days.\n", _days);
 }
@@ -104,10 +112,7 @@ std::vector<std::string> Diary::Omissions(const platform::RecordingAnalytics& an
     if (!Read<rewards::puzzles::PuzzleManager>().IsPuzzleCompleted(1)) {
         omissions.emplace_back("a completed puzzle");
     }
-    const int frozenChat = Read<events::frozen_girls::FrozenGirlsManager>().GetChatId();
-    if (Read<locations::photo_chat::ChatManager>().GetMessagesFromChat(frozenChat).empty()) {
-        omissions.emplace_back("a frozen girl's photo");
-    }
+    if (FrozenPhotos() == 0) omissions.emplace_back("a frozen girl's photo");
     return omissions;
 }
 

@@ -29,6 +29,7 @@ std::optional<drive::Target> Player::Find(const std::vector<std::string>& names)
 void Player::Wait(double seconds) {
     _game.Wait(seconds);
     DeclineNoAdsOffer();
+    if (DateTime::Now() > _visitDeadline) GiveUp("in a visit that does not end");
     if (!_game.Errors().empty()) {
         throw drive::DriverError("The game logged an error: " + _game.Errors().front());
     }
@@ -76,7 +77,7 @@ void Player::ScrollTo(const std::string& name) {
 }
 
 void Player::TapUntil(const std::vector<std::string>& names, const Condition& done) {
-    constexpr int MostTries = 400;
+    constexpr int MostTries = 2000;
     for (int tries = 0; !done(); ++tries) {
         if (tries == MostTries) GiveUp(fmt::format("tapping {}", fmt::join(names, ", ")));
         const auto target = Find(names);

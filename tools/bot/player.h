@@ -21,6 +21,9 @@ public:
 
     explicit Player(drive::Driver& game) : _game(game) {}
 
+    /// A visit that then goes on for an hour is taken to be going round in circles.
+    void BeginVisit() { _visitDeadline = DateTime::Now() + TimeSpan::FromHours(1); }
+
     /// Empty when no window is open.
     std::string TopWindow() const;
     bool HasWindow(std::string_view name) const { return _game.HasWindow(name); }
@@ -54,6 +57,7 @@ private:
     [[noreturn]] void GiveUp(std::string_view what) const;
 
     drive::Driver& _game;
+    DateTime _visitDeadline;
 };
 
 template <class Manager>

@@ -10,9 +10,15 @@ constexpr double VisitHours[] = {8, 13.5, 20};
 /// 24 hours is there again.
 constexpr TimeSpan DailyDelay = TimeSpan::FromMinutes(2);
 
+bool IsShopGrant(const platform::RecordingAnalytics::Routed& event) {
+    const AnalyticsValues::value_type fromShop{"source", std::string("iap")};
+    return std::ranges::count(event.parameters, fromShop) > 0;
 }
 
-Playthrough::Playthrough(drive::Driver& game) : _game(game), _player(game), _seeds(game.Device().settings.seed) {}
+}
+
+Playthrough::Playthrough(drive::Driver& game)
+    : _game(game), _player(game), _seeds(game.Device().settings.seed) {}
 
 void Playthrough::PlayDays(int count) {
     DateTime day = DateTime::Today();
@@ -35,6 +41,9 @@ void Playthrough::PlayDay(DateTime day) {
         played = played + (DateTime::Now() - start);
         if (IsFinished()) break;
     }
+    if (std::ranges::any_of(_game.Device().analytics.routed, IsShopGrant)) {
+        throw drive::DriverError("A tap took something from the shop");
+    }
     _diary.CloseDay(_player.ledger.TakeAccounts(), played);
 }
 
@@ -44,19 +53,21 @@ void Playthrough::Launch(DateTime time) {
     // With one seed for all launches, every visit would have the same luck.
     _game.Device().settings.seed = _seeds();
     _game.Relaunch();
-    _player.TapUntil({"accept"}, [&] { return std::ranges::count(_game.SceneNames(), "MainTest"); });
+    _player.BeginVisit();
+    _player.TapUntil({"accept"},
+                     [&] { return std::ranges::count(_game.SceneNames(), "MainTest"); });
     _player.ledger.Watch(ManagersHolder::GetManager<QuorralWallet>());
     if (!std::exchange(_introduced, true)) PlayIntroduction(_player);
     AnswerWindows(_player);
 }
 
-void Playthrough::PlayVisit(bool withChores) {
+void Playthrough::PlayVisit(bool isFirstOfTheDay) {
     PlayFrozenGirls(_player);
     PlayDates(_player);
     VisitSecretRoom(_player);
     SpendEnergy(_player);
     ClaimCalendarDay(_player);
-    if (withChores) {
+    if (isFirstOfTheDay) {
         ClimbEnergyLadder(_player);
         ClimbCoinLadder(_player);
         VisitLeaderboard(_player);

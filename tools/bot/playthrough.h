@@ -22,7 +22,7 @@ public:
 private:
     void PlayDay(DateTime day);
     void Launch(DateTime time);
-    void PlayVisit(bool withChores);
+    void PlayVisit(bool isFirstOfTheDay);
 
     drive::Driver& _game;
     Player _player;

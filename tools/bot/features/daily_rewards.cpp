@@ -13,7 +13,8 @@ void AnswerWheel(Player& player) {
 
 void AnswerCalendar(Player& player) {
     const auto heading = player.Use(Feature::Calendar);
-    player.TapUntil({"collect", "close"}, [&] { return !player.HasWindow("RewardCalendarWindow"); });
+    player.TapUntil({"collect", "close"},
+                    [&] { return !player.HasWindow("RewardCalendarWindow"); });
 }
 
 void AnswerPhotoPack(Player& player) {

@@ -22,13 +22,9 @@ void Court(Player& player, int girlId) {
         if (IsResting(girlId)) return player.Sees("leftPanel/back");
         return Balance(CurrencyType::Roses) == 0 && player.Find({"hud/start", "shuffle"});
     };
-    while (!isOver()) {
-        player.TapUntil({"welcome/dim", "currency_overview/dim", "revive", "giveUp", "continue",
-                         "tapArea", "cup2", "hud/start", "shuffle"},
-                        [&, roses = Balance(CurrencyType::Roses)] {
-                            return Balance(CurrencyType::Roses) != roses || isOver();
-                        });
-    }
+    player.TapUntil({"welcome/dim", "currency_overview/dim", "revive", "giveUp", "continue",
+                     "tapArea", "cup2", "hud/start", "shuffle"},
+                    isOver);
 }
 
 }

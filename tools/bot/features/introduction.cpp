@@ -19,7 +19,9 @@ void FollowWalkthrough(Player& player) {
 void FollowSlotTutorial(Player& player) {
     constexpr double SecondsPerSpin = 4.5;
     constexpr int MostSteps = 20;
-    const auto completed = [] { return Read<TutorialManager>().IsCompleted(tutorial::SlotMachine); };
+    const auto completed = [] {
+        return Read<TutorialManager>().IsCompleted(tutorial::SlotMachine);
+    };
     for (int step = 0; step < MostSteps && !completed(); ++step) {
         player.Tap(player.Sees("continue") ? "continue" : "machine/spin");
         AnswerWindows(player, SecondsPerSpin);

@@ -11,7 +11,7 @@ using secret_room::CoachManager;
 
 constexpr auto RoomWindow = "CoachesRoomWindow";
 constexpr const char* CoachTabs[] = {"nurseTab", "coachTab", "analyticTab"};
-/// The last level costs more than the rest of the game gives back.
+/// The bot saves the price of the last level for the venues.
 constexpr int WantedLevel = 4;
 
 void FollowWalkthrough(Player& player) {
@@ -42,7 +42,8 @@ void UpgradeOneCoach(Player& player) {
         if (coach.GetCurrentLevel().price > Balance(CurrencyType::Money)) continue;
         player.Tap(CoachTabs[index]);
         const auto upgraded = [&] { return coach.Level() > level; };
-        return level % 2 == 0 ? UpgradeInRoom(player, upgraded) : UpgradeInDossier(player, upgraded);
+        return level % 2 == 0 ? UpgradeInRoom(player, upgraded)
+                              : UpgradeInDossier(player, upgraded);
     }
 }
 
@@ -66,7 +67,8 @@ void StartBonus(Player& player) {
     if (bonuses.BonusActive() || (!isFree && Balance(CurrencyType::Snacks) == 0)) return;
     const auto day = DateTime::Now().Ticks() / TimeSpan::FromDays(1).Ticks();
     player.Tap(CoachTabs[day % std::ssize(CoachTabs)]);
-    player.TapUntil({isFree ? "bonus/free" : "bonus/activate"}, [&] { return bonuses.BonusActive(); });
+    player.TapUntil({isFree ? "bonus/free" : "bonus/activate"},
+                    [&] { return bonuses.BonusActive(); });
 }
 
 }
