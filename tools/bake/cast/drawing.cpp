@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "bake/cast/figure.h"
+
 namespace quorral::bake::cast {
 namespace {
 
@@ -137,6 +139,12 @@ void Drawing::DrawOnce(pugi::xml_node element, Attributes attributes, const Pale
         Palette inner = palette;
         for (const auto& [name, value] : attributes) inner[name] = value;
         Draw(piece, inner);
+    } else if (tag == "figure") {
+        const pugi::xml_node character = _library.Get("character", attributes["who"]);
+        const Figure figure(_library, character,
+                            LookOf(character, element.attribute("look").as_int()),
+                            attributes["prop"]);
+        figure.Draw(*this, figure.MakePose(attributes["pose"]), {""});
     } else if (tag == "g") {
         _body += Tag(tag, attributes, ">");
         Draw(element, palette);

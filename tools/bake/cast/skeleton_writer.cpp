@@ -17,6 +17,22 @@ double Rounded(float value) {
     return std::round(static_cast<double>(value) * 1000) / 1000;
 }
 
+std::vector<Pose> KeyPoses(const Figure& figure) {
+    std::vector<Pose> poses;
+    for (const pugi::xml_node animation : figure.Rig().children("animation")) {
+        for (const pugi::xml_node key : animation.children("key")) {
+            poses.push_back(figure.MakePose(key.attribute("pose").value()));
+        }
+    }
+    return poses;
+}
+
+/// Variants that only photos show stay out of the skeleton's atlas.
+bool IsShown(const std::vector<Pose>& poses, pugi::xml_node slot, const std::string& variant) {
+    return std::ranges::any_of(poses,
+                               [&](const Pose& pose) { return pose.VariantOf(slot) == variant; });
+}
+
 class SkeletonWriter {
 public:
     SkeletonWriter(const Library& library, pugi::xml_node character, Catalog& catalog)
@@ -51,9 +67,11 @@ private:
 
     void WriteLook(const Figure& figure) {
         const size_t index = _file["looks"].size();
+        const std::vector<Pose> poses = KeyPoses(figure);
         json look = json::object();
         for (const pugi::xml_node slot : figure.Rig().children("slot")) {
             for (const std::string& variant : figure.Variants(slot)) {
+                if (!variant.empty() && !IsShown(poses, slot, variant)) continue;
                 look[slot.attribute("name").value()][variant] = Attachment(figure, slot, variant);
             }
         }
