@@ -2,8 +2,11 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 
 #include "bot/playthrough.h"
+#include "core/windows/windows_manager.h"
+#include "drive/album.h"
 #include "platform/desktop/shared_options.h"
 
 namespace quorral::bot {
@@ -21,22 +24,45 @@ void PlayToTheEnd(Playthrough& playthrough) {
     }
 }
 
+/// Adds the windows that the bot had no use for, and writes the sheets.
+void FinishAlbum(drive::Driver& game, const drive::Album& album) {
+    game.DismissGreetings();
+    const std::string folder = fmt::format("templates/{}", WindowsManager::DefaultLoadPath);
+    for (const std::string& file : GetHost().assets.List(folder)) {
+        const std::string window = std::filesystem::path(file).stem();
+        if (album.HasSeen(window)) continue;
+        fmt::print("Opened by name: {}\n", window);
+        game.OpenWindow(window);
+        game.Wait(1);
+        game.DismissGreetings();
+    }
+    fmt::print("{} sheets\n", album.WriteSheets());
+    for (const std::string& text : album.OverflowingTexts()) fmt::print("Too large: {}\n", text);
+}
+
 int Main(int argc, char** argv) {
     drive::DriverOptions options;
     options.settings.seed = 1;
     int days = 0;
     std::string picture;
+    std::string albumFolder;
+    std::optional<platform::WindowSize> size;
 
     CLI::App program("Plays Quorral from a new install to its end, by touch.", "quorral-bot");
-    program.add_option("--seed", options.settings.seed, "The seed of the game's chance");
+    platform::AddSharedOptions(program, options.settings, size);
     program.add_option("--days", days, "Stop after so many days, and expect no more than that")
         ->check(CLI::PositiveNumber);
     program.add_option("--data-dir", options.device.dataFolder,
                        "An empty folder to leave the save in; without it, data is kept in memory");
     program.add_option("--shot", picture, "A PNG file for the screen on which the bot fails");
+    program.add_option("--album", albumFolder, "A folder for pictures of every screen and window");
     if (const auto status = platform::ParseCommandLine(program, argc, argv)) return *status;
+    if (size) options.device.width = size->width;
+    if (size) options.device.height = size->height;
 
     drive::Driver game(std::move(options));
+    std::optional<drive::Album> album;
+    if (!albumFolder.empty()) album.emplace(game, albumFolder);
     Playthrough playthrough(game);
     try {
         if (days == 0) {
@@ -49,6 +75,7 @@ int Main(int argc, char** argv) {
         if (!picture.empty() && game.IsRunning()) game.Screenshot(picture);
         throw;
     }
+    if (album) FinishAlbum(game, *album);
     game.Quit();
     if (!game.Errors().empty()) throw drive::DriverError(game.Errors().front());
     return 0;

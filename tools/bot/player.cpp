@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/screen.h"
+
 namespace quorral::bot {
 namespace {
 
@@ -66,12 +68,12 @@ void Player::HoldUntil(const std::string& name, const Condition& done) {
 }
 
 void Player::ScrollTo(const std::string& name) {
-    constexpr Vec2 Upper{270, 400};
-    constexpr Vec2 Lower{270, 650};
+    const Vec2 upper = GetScreen().ToPixel({0, 160});
+    const Vec2 lower = GetScreen().ToPixel({0, -340});
     constexpr int DragsEachWay = 20;
     for (int drags = 0; !Sees(name); ++drags) {
         if (drags == 2 * DragsEachWay) GiveUp("scrolling to " + name);
-        drags < DragsEachWay ? _game.Drag(Lower, Upper, Pause) : _game.Drag(Upper, Lower, Pause);
+        drags < DragsEachWay ? _game.Drag(lower, upper, Pause) : _game.Drag(upper, lower, Pause);
         Wait(2 * Pause);
     }
 }

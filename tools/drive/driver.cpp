@@ -84,6 +84,7 @@ void Driver::RunFrames(int count) {
     RequireRunning();
     for (int frame = 0; frame < count && IsRunning(); ++frame) {
         _host.RunFrames(1);
+        FrameEndedEvent.Raise();
         if (_host.device.quitRequested) Quit();
     }
 }

@@ -115,6 +115,8 @@ public:
     /// Throws when the game has quit.
     void RequireRunning() const;
 
+    Event<> FrameEndedEvent;
+
 private:
     std::vector<Target> Matching(std::string_view name) const;
 

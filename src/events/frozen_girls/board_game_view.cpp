@@ -72,11 +72,6 @@ void BoardGameView::FixedUpdate() {
     if (waiting) timerLabel->SetTerm(timerTextKey.key, timeLeft.Format());
 }
 
-void BoardGameView::OnApplicationPause(bool paused) {
-    // A paused game may be killed with the die already spent.
-    if (paused) _payTile();
-}
-
 void BoardGameView::Roll() {
     if (_wallet->GetCurrency(Die) <= 0) return;
     _analyticsManager->SendProductMovement(ProductAction::Spent, Die, "diceboard");
@@ -89,7 +84,7 @@ void BoardGameView::Roll() {
 
     const int index = board->CurrentPinIndex();
     const TileWeight& tile = *_boardManager->GetReward(index);
-    _payTile = ui::Owe(*this, [=, this] { _boardManager->ApplyReward(index); });
+    _payTile = ui::OweUntilPause(*this, [=, this] { _boardManager->ApplyReward(index); });
     roll.Append(rewardAnimation->ShowAnimation(tile.item, tile.amount)).Call(_payTile).Call([this] {
         SetInteractable(true);
     });

@@ -51,7 +51,6 @@ public:
 private:
     void OnCreated() override;
     void FixedUpdate() override;
-    void OnApplicationPause(bool paused) override;
     void Roll();
     void SetInteractable(bool interactable);
     void UpdateCount();

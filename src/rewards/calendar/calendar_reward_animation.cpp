@@ -48,7 +48,8 @@ Sequence CalendarRewardAnimation::ShowItem(RewardType rewardType, int rewardAmou
         .Append(ShowIcon())
         .Wait(interval)
         .Append(HideIcon())
-        .Call(ui::Owe(*this, [=, this] { ApplyReward(rewardType, rewardAmount, callback); }));
+        .Call(ui::OweUntilPause(*this,
+                                [=, this] { ApplyReward(rewardType, rewardAmount, callback); }));
 }
 
 void CalendarRewardAnimation::ApplyReward(RewardType rewardType, int rewardAmount,

@@ -94,7 +94,7 @@ void SlotMachineRoseAnimation::ShowValueAnimation(int progressValue, Action call
     NewSequence()
         .Wait(startDelay)
         .Insert(0, Grow(rose, endScaleDuration))
-        .Call(ui::Owe(*this, [=] { CreditWin(CurrencyType::Roses, progressValue); }))
+        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Roses, progressValue); }))
         .Append(FlyAll(progressValue, rose))
         .Call([this] { InvokeCallback(); });
 }
@@ -153,7 +153,7 @@ void SlotMachineKeyAnimation::ShowValueAnimation(int progressValue, Action callb
         .Append(SwellButton())
         .Append(keyProgressView->Show())
         .Append(Grow(key, flyScaleDuration))
-        .Call(ui::Owe(*this, [=] { CreditWin(CurrencyType::Key, progressValue); }))
+        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Key, progressValue); }))
         .Call([=, this] { keyProgressView->UpdateValue(fillDuration); })
         .Append(FlyAll(progressValue, key))
         .Call([this] { PutAway(); });
@@ -174,7 +174,7 @@ void SlotMachineTournamentAnimation::ShowValueAnimation(int progressValue, Actio
     BeginPlay(std::move(callback));
     canvas->SetOverrideSorting(true);
     const FirstItems cup = MakeFirstItems();
-    const Action credit = ui::Owe(
+    const Action credit = ui::OweUntilPause(
         *this, [=, this] { _tournamentManager->IncreaseCurrentPlayerPoints(progressValue); });
     NewSequence()
         .Append(SwellButton())

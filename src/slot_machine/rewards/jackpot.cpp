@@ -43,7 +43,7 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
             SetActive(--_playing > 0);
             _callbacks.push_back(callback);
         })
-        .Call(ui::Owe(*this, [=] { CreditWin(CurrencyType::Jackpot, progressValue); }));
+        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Jackpot, progressValue); }));
 }
 
 void SlotMachineJackpotAnimation::InvokeCallback() {

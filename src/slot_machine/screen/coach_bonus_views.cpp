@@ -56,7 +56,8 @@ void NurseBonusView::OnWalletUpdated(CurrencyType type) {
 
 void NurseBonusView::Refund(int bet) {
     SetLabel(bet);
-    const Action pay = ui::Owe(*this, [=, this] { _wallet->IncreaseCurrency(currencyType, bet); });
+    const Action pay =
+        ui::OweUntilPause(*this, [=, this] { _wallet->IncreaseCurrency(currencyType, bet); });
     // On a clock of its own, because the next spin's refund may take the pop-up over.
     NewSequence().Wait(ShowBonus().Duration()).Call(pay);
 }

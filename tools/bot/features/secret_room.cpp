@@ -1,5 +1,6 @@
 #include "bot/features.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/locale/localization.h"
 #include "secret_room/coaches/coaches_bonus_manager.h"
 #include "secret_room/secret_room_locker.h"
 
@@ -52,7 +53,7 @@ void PlayFreeMatch(Player& player) {
     const auto heading = player.Use(Feature::RockPaperScissors);
     player.TapUntilOpen("RPSSelectionWindow", {"sides/play"});
     const auto opponent = player.Find({"opponent3/select", "opponent2/select", "opponent1/select"});
-    if (opponent && opponent->text == "Free") {
+    if (opponent && opponent->text == Localization::Localize("Common/Free")) {
         player.Tap(*opponent);
         player.Await([&] { return player.TopWindow() == "RPSWindow"; }, "the match");
         player.TapUntilClosed("RPSWindow", {"collect", "leave", "card1/face"});
