@@ -80,11 +80,13 @@ public:
     }
 
     /// The whole frame is gathered first, so that no texture changes between its draw calls.
-    void Draw(Engine& engine) {
+    void Gather(Engine& engine) {
         _textures.BeginFrame();
         _frame.Begin();
         engine.Draw(_frame);
+    }
 
+    void Submit() {
         const Vec2 window = GetScreen().WindowSize();
         glViewport(0, 0, static_cast<int>(window.x), static_cast<int>(window.y));
         glClear((_frame.IsWindowCovered() ? 0 : GL_COLOR_BUFFER_BIT) |
@@ -162,7 +164,16 @@ Renderer::Renderer() : _pipeline(std::make_unique<Pipeline>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(Engine& engine) {
-    _pipeline->Draw(engine);
+    Gather(engine);
+    Submit();
+}
+
+void Renderer::Gather(Engine& engine) {
+    _pipeline->Gather(engine);
+}
+
+void Renderer::Submit() {
+    _pipeline->Submit();
 }
 
 Bitmap Renderer::Capture(Engine& engine) {

@@ -17,6 +17,9 @@ public:
 
     /// Draws into the window, at the size that the engine was last given.
     void Draw(Engine& engine);
+    /// The two halves of that: making the frame's triangles, and having the device draw them.
+    void Gather(Engine& engine);
+    void Submit();
     /// Draws the same into a picture instead.
     Bitmap Capture(Engine& engine);
 

@@ -99,7 +99,7 @@ private:
         _engine.RunFrame(seconds);
         _reminders.Flush();
         RunLogged("Renderer", [this] { _renderer.Draw(_engine); });
-        SDL_GL_SwapWindow(_window.Handle());
+        _window.Present();
     }
 
     /// Keeps to a timetable, so that late wakings do not add up; a late frame starts a new one.

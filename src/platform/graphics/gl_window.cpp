@@ -79,4 +79,8 @@ GlWindow::GlWindow(Kind kind, int width, int height)
     KeepLibrariesLoaded();
 }
 
+void GlWindow::Present() const {
+    SDL_GL_SwapWindow(Handle());
+}
+
 }

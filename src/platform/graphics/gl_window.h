@@ -15,6 +15,8 @@ public:
     GlWindow(Kind kind, int width, int height);
 
     SDL_Window* Handle() const { return _window.get(); }
+    /// Shows what was drawn.
+    void Present() const;
 
 private:
     struct Video {

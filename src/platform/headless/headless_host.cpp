@@ -38,7 +38,7 @@ HeadlessHost::~HeadlessHost() {
 void HeadlessHost::Launch() {
     Quit();
     _host = std::make_unique<Host>(
-        Host{settings, assets, data, clock, device, network, sound, ads, review, clients.appsFlyer,
+        Host{settings, assets, data, clock, device, network, speakers ? *speakers : sound, ads, review, clients.appsFlyer,
              clients.firebase, clients.facebook, clients.gameAnalytics, &analytics, reminders});
     _engine = std::make_unique<Engine>(*_host, settings.seed, settings.deterministic);
     _engine->Resize(_width, _height);
@@ -56,7 +56,9 @@ void HeadlessHost::Quit() {
 }
 
 void HeadlessHost::RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) RunFrame();
+    for (int frame = 0; frame < count; ++frame) {
+ aroundFrame ? aroundFrame([this] { RunFrame(); }) : RunFrame();
+}
 }
 
 void HeadlessHost::Run(double seconds) {

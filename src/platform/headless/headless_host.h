@@ -64,6 +64,10 @@ public:
     RecordingAnalytics analytics;
     AnalyticsJournals clients;
     ReminderSchedule reminders{data};
+    /// Plays the sound in place of `sound`, from the next launch on.
+    SoundDevice* speakers = nullptr;
+    /// Is handed each frame to run, so that it can time and draw it.
+    std::function<void(const std::function<void()>& frame)> aroundFrame;
 
 private:
     void RunFrame();

@@ -1,0 +1,41 @@
+#include "bench/window_arguments.h"
+
+#include "bets/bets_manager.h"
+#include "events/dates/date_rewards.h"
+#include "locations/chat/chat_manager.h"
+#include "ui/ads/ad_windows.h"
+
+namespace quorral::bench {
+namespace {
+
+constexpr int Price = 5'000'000;
+constexpr int FirstGirl = 1;
+constexpr int FirstLocation = 1;
+
+template <class T>
+T& Get() {
+    return ManagersHolder::GetManager<T>();
+}
+
+}
+
+WindowArgs ArgumentsFor(std::string_view window) {
+    const events::dates::Rewards rewards{{CurrencyType::Money, Price}, {CurrencyType::Energy, 20}};
+    if (window == "AnalyticBonusWindow") return {Price, Price / 2, 50};
+    if (window == "ChatPhotoViewWindow") {
+        return {Get<locations::photo_chat::ChatManager>().GetChatDatas().at(0), 0};
+    }
+    if (window == "DialogWindow") return {FirstGirl, 1, FirstLocation};
+    if (window == "GirlsEventLoseWindow") return {false, Action(), Action(), rewards, FirstGirl};
+    if (window == "GirlsEventWinWindow") return {rewards, Action(), 1.5f};
+    if (window == "MidweekPhotoPackWindow") return {"midweek"};
+    if (window == "NoMoneyWindow") return {Price};
+    if (window == "PlaceBetWindow") return {Get<bets::BetsManager>().GetAvailableBets().at(0)->id, 0, 0};
+    if (window == "UpgradeGirlWindow") return {FirstGirl, 0, 1, Action()};
+    if (window == "WatchAdsRewardEnergyWindow") return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsEnergyManager>());
+    if (window == "WatchAdsRewardMoneyWindow") return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsCoinsManager>());
+    if (window == "WeekendPhotoPackWindow") return {"weekend"};
+    return {};
+}
+
+}

@@ -1,0 +1,11 @@
+// What the game gives the windows that show nothing, or less, without arguments.
+#pragma once
+
+#include "core/windows/window_args.h"
+
+namespace quorral::bench {
+
+/// For the running game's state; none for most windows.
+WindowArgs ArgumentsFor(std::string_view window);
+
+}
