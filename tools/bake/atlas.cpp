@@ -14,9 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int PageSide = 2048;
+// Small, because the game decodes whole rows of a page to take one sprite out of it.
+constexpr int PageSide = 512;
 constexpr int Margin = 4;
-constexpr int OwnPageArea = 512 * 512;
 
 struct Entry {
     const SpriteSource* source = nullptr;
@@ -108,7 +108,6 @@ std::vector<Page> LayOut(const Atlas& atlas) {
     for (const auto& [name, entry] : atlas) {
         Image image = FromPageFile(entry.rendered);
         const bool alone = entry.source->options.ownPage ||
-                           image.width * image.height > OwnPageArea ||
                            std::max(image.width, image.height) + 2 * Margin > PageSide;
         (alone ? pages.emplace_back() : waiting).push_back({name, std::move(image)});
     }

@@ -37,8 +37,8 @@ Bitmap Gradient(int width, int height, std::uint8_t alpha) {
 void AddQuad(std::vector<Corner>& corners, float x, float y, float width, float height) {
     constexpr float Fractions[CornersPerQuad][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (const auto& [u, v] : Fractions) {
-        corners.push_back({(x + u * width) * 2 / WindowWidth - 1,
-                           (y + v * height) * 2 / WindowHeight - 1, u, v});
+        corners.push_back(
+            {(x + u * width) * 2 / WindowWidth - 1, (y + v * height) * 2 / WindowHeight - 1, u, v});
     }
 }
 

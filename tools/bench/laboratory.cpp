@@ -53,7 +53,8 @@ void Laboratory::Measure(const std::string& measure, int spins) {
     const fs::path data = _folder / "data";
     fs::remove_all(data);
     fs::copy(_folder / "save", data, fs::copy_options::recursive);
-    Run({ThisProgram(), "--measure", measure, "--data-dir", data, "--spins", std::to_string(spins)});
+    Run({ThisProgram(), "--measure", measure, "--data-dir", data, "--spins",
+         std::to_string(spins)});
 }
 
 void Laboratory::Run(std::vector<std::string> command) {

@@ -18,13 +18,16 @@ constexpr double Timeout = 10;
 
 Routine ReportWhenReady() {
     const double deadline = NowMilliseconds() + Timeout * 1000;
-    // A scene is drawn in the frame that loads it, which is before a routine can see it.
-    co_await Until([deadline] {
-        return NowMilliseconds() > deadline ||
-               (Scenes().Find(app::GameInitializer::MainScene) && !ReachableTargets().empty());
-    });
-    glFinish();
-    if (NowMilliseconds() <= deadline) PrintReading("ready_at", NowMilliseconds());
+    while (NowMilliseconds() < deadline) {
+        // A scene is drawn in the frame that loads it, which is before a routine can see it.
+        co_await NextFrame();
+        if (!Scenes().Find(app::GameInitializer::MainScene)) continue;
+        glFinish();
+        const double drawnAt = NowMilliseconds();
+        if (ReachableTargets().empty()) continue;
+        PrintReading("ready_at", drawnAt);
+        break;
+    }
     GetHost().device.RequestQuit();
 }
 

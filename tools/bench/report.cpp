@@ -37,7 +37,8 @@ const Samples& Get(const Readings& readings, std::string_view name) {
 std::vector<Opening> Openings(const Readings& readings, std::string_view prefix) {
     std::vector<Opening> openings;
     for (const auto& [name, samples] : readings) {
-        if (name.starts_with(prefix)) openings.push_back({name.substr(prefix.size()), samples.Median()});
+        if (name.starts_with(prefix))
+            openings.push_back({name.substr(prefix.size()), samples.Median()});
     }
     std::ranges::sort(openings, std::greater(), &Opening::worstFrame);
     return openings;
@@ -57,8 +58,9 @@ std::vector<Figure> Figures(const Readings& readings) {
          2.5, beside("coin_frame", "bare_frame", "ms")},
         {"frame_p99_ms", "  99th percentile, ms", std::max(p99("coin_frame"), p99("spin_frame")),
          16.7,
-         fmt::format("{} frames, {} with coins; bare {:.1f} ms", Get(readings, "spin_frame").Count(),
-                     Get(readings, "coin_frame").Count(), p99("bare_frame"))},
+         fmt::format("{} frames, {} with coins; bare {:.1f} ms",
+                     Get(readings, "spin_frame").Count(), Get(readings, "coin_frame").Count(),
+                     p99("bare_frame"))},
         {"draw_calls", "  most draw calls", Get(readings, "draw_calls").Max(), 25, "bare 2"},
         {"game_ms", "  the game's own work, ms", median("own_work"), 0.5, ""},
         {"worst_open_ms", "worst frame of a window, ms", windows.at(0).worstFrame, 33,
@@ -67,7 +69,8 @@ std::vector<Figure> Figures(const Readings& readings) {
          beside("peak", "bare_peak", "MB")},
         {"save_ms", "save on the main thread, ms", median("save"), 1,
          fmt::format("99th percentile {:.2f} ms", p99("save"))},
-        {"driver_speed", "driver, times real time", median("driver_speed"), 100, "auto-spinning", true},
+        {"driver_speed", "driver, times real time", median("driver_speed"), 100, "auto-spinning",
+         true},
     };
     if (readings.contains("growth")) {
         // A page or two come and go with the allocator's mood.
@@ -96,7 +99,8 @@ void PrintTable(const Readings& readings) {
 void PrintJson(const Readings& readings) {
     std::vector<std::string> members;
     for (const Figure& figure : Figures(readings)) {
-        if (!figure.key.empty()) members.push_back(fmt::format("\"{}\": {:.4g}", figure.key, figure.value));
+        if (!figure.key.empty())
+            members.push_back(fmt::format("\"{}\": {:.4g}", figure.key, figure.value));
     }
     fmt::print("{{{}}}\n", fmt::join(members, ", "));
 }

@@ -30,12 +30,17 @@ public:
         const Node& page = *CanvasRoot().Find("slotPage");
         _button = page.GetInChildren<slot_machine::SpinButton>();
         _bursts = page.Find("coinBursts")->GetAllInChildren<ParticleSystem>();
-        ManagersHolder::GetManager<SlotMachine>().StateUpdatedEvent.Subscribe(this, [this](slot_machine::SlotMachineState state) { _spins += state == slot_machine::SlotMachineState::Spinning; });
+        ManagersHolder::GetManager<SlotMachine>().StateUpdatedEvent.Subscribe(
+            this, [this](slot_machine::SlotMachineState state) {
+                _spins += state == slot_machine::SlotMachineState::Spinning;
+            });
     }
 
     int Spins() const { return _spins; }
     bool IsSpinning() const { return _button->AutoSpinActive() && _game->Windows().empty(); }
-    bool AreCoinsFlying() const { return std::ranges::any_of(_bursts, &ParticleSystem::ParticleCount); }
+    bool AreCoinsFlying() const {
+        return std::ranges::any_of(_bursts, &ParticleSystem::ParticleCount);
+    }
 
     void KeepSpinning() {
         for (int tries = 0; !IsSpinning(); ++tries) {

@@ -79,7 +79,7 @@ void TimedGame::CloseWindows() {
 
 void TimedGame::ForgetRecords() {
     _driver.Device().analytics.routed.clear();
- _driver.Device().analytics.calls.clear();
+    _driver.Device().analytics.calls.clear();
 }
 
 }

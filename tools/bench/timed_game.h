@@ -3,6 +3,7 @@
 
 #include "drive/driver.h"
 #include "engine/render/renderer.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/openal_sound.h"
 #include "platform/graphics/gl_window.h"
 
@@ -38,6 +39,11 @@ public:
 private:
     void RunFrame(const std::function<void()>& advance);
 
+    struct Heap {
+        Heap() { platform::PrepareHeap(); }
+    };
+
+    Heap _heap;
     platform::GlWindow _window;
     Renderer _renderer;
     platform::OpenAlSound _sound;

@@ -21,7 +21,8 @@ std::vector<std::string> TemplatesIn(std::string_view folder) {
     return names;
 }
 
-void MeasureOpening(TimedGame& game, const std::string& reading, const std::function<void()>& open) {
+void MeasureOpening(TimedGame& game, const std::string& reading,
+                    const std::function<void()>& open) {
     const std::vector<FrameTime> frames = game.Record([&] {
         open();
         game->RunFrames(OpeningFrames);

@@ -1,8 +1,11 @@
 #include "bench/window_arguments.h"
 
 #include "bets/bets_manager.h"
+#include "core/config/config_manager.h"
 #include "events/dates/date_rewards.h"
 #include "locations/chat/chat_manager.h"
+#include "secret_room/dossier/dossier_config.h"
+#include "secret_room/rps/rps_config.h"
 #include "ui/ads/ad_windows.h"
 
 namespace quorral::bench {
@@ -17,6 +20,11 @@ T& Get() {
     return ManagersHolder::GetManager<T>();
 }
 
+template <class T>
+T Config() {
+    return Get<ConfigManager>().GetConfig<T>(T::Key);
+}
+
 }
 
 WindowArgs ArgumentsFor(std::string_view window) {
@@ -26,14 +34,20 @@ WindowArgs ArgumentsFor(std::string_view window) {
         return {Get<locations::photo_chat::ChatManager>().GetChatDatas().at(0), 0};
     }
     if (window == "DialogWindow") return {FirstGirl, 1, FirstLocation};
+    if (window == "DossierPhotoViewWindow")
+        return {Config<secret_room::dossier::config::Dossier>().coaches.at(0), 0};
     if (window == "GirlsEventLoseWindow") return {false, Action(), Action(), rewards, FirstGirl};
     if (window == "GirlsEventWinWindow") return {rewards, Action(), 1.5f};
     if (window == "MidweekPhotoPackWindow") return {"midweek"};
     if (window == "NoMoneyWindow") return {Price};
-    if (window == "PlaceBetWindow") return {Get<bets::BetsManager>().GetAvailableBets().at(0)->id, 0, 0};
+    if (window == "PlaceBetWindow")
+        return {Get<bets::BetsManager>().GetAvailableBets().at(0)->id, 0, 0};
+    if (window == "RPSWindow") return {Config<secret_room::rps::config::RPSGirls>().girls.at(0)};
     if (window == "UpgradeGirlWindow") return {FirstGirl, 0, 1, Action()};
-    if (window == "WatchAdsRewardEnergyWindow") return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsEnergyManager>());
-    if (window == "WatchAdsRewardMoneyWindow") return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsCoinsManager>());
+    if (window == "WatchAdsRewardEnergyWindow")
+        return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsEnergyManager>());
+    if (window == "WatchAdsRewardMoneyWindow")
+        return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsCoinsManager>());
     if (window == "WeekendPhotoPackWindow") return {"weekend"};
     return {};
 }

@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t Budget = 10 << 20;
+    static constexpr std::size_t Budget = 3 << 20;
 
     struct Page {
         Page(std::string name, std::string bytes)

@@ -50,6 +50,15 @@ bool IsUpright(const Transform& transform) {
     return transform.xAxis.y == 0 && transform.yAxis.x == 0;
 }
 
+/// Where a piece of `part` lies when all of that is stretched over `rect`. Edges stay exact.
+Rect PlaceOf(const Rect& piece, const Rect& part, const Rect& rect) {
+    const auto place = [&](Vec2 point) {
+        return Vec2{std::lerp(rect.min.x, rect.max.x, (point.x - part.min.x) / part.Size().x),
+                    std::lerp(rect.min.y, rect.max.y, (point.y - part.min.y) / part.Size().y)};
+    };
+    return {place(piece.min), place(piece.max)};
+}
+
 float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
@@ -97,12 +106,20 @@ void FrameBuilder::Quad(const Sprite& sprite, const Rect& rect, const Rect& part
     const float shrink =
         std::min(std::abs(source.x / rect.Size().x), std::abs(source.y / rect.Size().y));
     const TextureRegion region =
-        _textures.Find(sprite.Data(), shrink / PixelsPerUnit(paint.transform));
+        _textures.Find(sprite.Data(), shrink / PixelsPerUnit(paint.transform), paint.color.a);
+    if (region.texture == 0) return;
     const bool solid =
         region.opaque && paint.color.a >= 1 &&
         (paint.material == Material::Normal || paint.material == Material::Grayscale);
     if (solid && IsUpright(paint.transform)) DropHiddenBy(world.Intersection(_clip));
-    AddQuad(region, rect, part, paint);
+    // Turned pieces would not meet exactly.
+    if (region.inked.empty() || part.IsEmpty() || !IsUpright(paint.transform)) {
+        return AddQuad(region, rect, part, paint);
+    }
+    for (const Rect& area : region.inked) {
+        const Rect piece = area.Intersection(part);
+        if (!piece.IsEmpty()) AddQuad(region, PlaceOf(piece, part, rect), piece, paint);
+    }
 }
 
 void FrameBuilder::DropHiddenBy(const Rect& world) {
@@ -131,7 +148,8 @@ void FrameBuilder::Triangles(const Sprite& sprite, std::span<const SpriteVertex>
     const Vec2 pixels = sprite.PixelSize();
     const float shrink = std::sqrt(sourceArea * pixels.x * pixels.y / area);
     const TextureRegion region =
-        _textures.Find(sprite.Data(), shrink / PixelsPerUnit(paint.transform));
+        _textures.Find(sprite.Data(), shrink / PixelsPerUnit(paint.transform), paint.color.a);
+    if (region.texture == 0) return;
     const Batch::State state = StateFor(region, paint);
     for (std::size_t first = 0; first + 3 <= vertices.size(); first += 3) {
         std::array<Corner, 3> corners;

@@ -54,6 +54,19 @@ void Texture::Write(int x, int y, const Bitmap& bitmap) {
                     bitmap.pixels.data());
 }
 
+void Texture::Copy(int x, int y, GLuint source, const PixelRect& area) {
+    GLint previous = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, source, 0);
+    glBindTexture(GL_TEXTURE_2D, _name);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, x, y, area.x, area.y, area.width, area.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, previous);
+    glDeleteFramebuffers(1, &framebuffer);
+}
+
 RenderTarget::RenderTarget(const Texture& texture) : _texture(texture) {
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &_previous);
     glGenRenderbuffers(1, &_stencil);

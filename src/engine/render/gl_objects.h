@@ -18,6 +18,8 @@ public:
     ~Texture() { glDeleteTextures(1, &_name); }
 
     void Write(int x, int y, const Bitmap& bitmap);
+    /// The same from a part of another texture, without leaving the device.
+    void Copy(int x, int y, GLuint source, const PixelRect& area);
 
     GLuint Name() const { return _name; }
     int Width() const { return _width; }

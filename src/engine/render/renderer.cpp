@@ -44,6 +44,22 @@ void main() {
     result = sum / weights;
 })";
 
+/// A way of drawing that the device builds code for when it first meets it.
+struct Variant {
+    BatchKind kind;
+    bool masked;
+    /// Sheets' sides are powers of two, and that is told apart too.
+    bool onSheet;
+};
+
+constexpr Variant CommonVariants[] = {
+    {BatchKind::Blended, false, false},  {BatchKind::AddMask, true, true},
+    {BatchKind::RemoveMask, true, true}, {BatchKind::Blended, true, true},
+    {BatchKind::Blended, true, false},   {BatchKind::Opaque, true, false},
+    {BatchKind::Grayscale, false, true}, {BatchKind::Grayscale, false, false},
+    {BatchKind::Grayscale, true, true},
+};
+
 void SetEnabled(GLenum feature, bool enabled) {
     enabled ? glEnable(feature) : glDisable(feature);
 }
@@ -80,8 +96,8 @@ public:
     }
 
     /// The whole frame is gathered first, so that no texture changes between its draw calls.
-    void Gather(Engine& engine) {
-        _textures.BeginFrame();
+    void Gather(Engine& engine, Loading loading) {
+        _textures.BeginFrame(loading);
         _frame.Begin();
         engine.Draw(_frame);
     }
@@ -101,6 +117,20 @@ public:
         glColorMask(true, true, true, true);
     }
 
+    /// Does one more of the things that would stall a frame of play. A few frames of the loading
+    /// screen are enough for all of them.
+    void WarmUp() {
+        if (_warmVariants == std::size(CommonVariants)) return _textures.PrepareSpareSheet();
+        const Variant& variant = CommonVariants[_warmVariants++];
+        const int side = variant.onSheet ? 4 : 3;
+        const Texture texture(side, side);
+        Apply({variant.kind, texture.Name(), 0, variant.masked});
+        const Vertex nothing[3]{};
+        Upload<Vertex>(GL_ARRAY_BUFFER, nothing);
+        glDrawArrays(GL_TRIANGLES, 0, std::size(nothing));
+        glColorMask(true, true, true, true);
+    }
+
     int DrawCalls() const { return static_cast<int>(_frame.Batches().size()); }
 
 private:
@@ -109,7 +139,7 @@ private:
         glBufferData(buffer, items.size_bytes(), items.data(), GL_STREAM_DRAW);
     }
 
-    /// Shaders are built when first used, which keeps the rare ones out of the launch.
+    /// Shaders are built when first used, which keeps them out of the first frame.
     const ShaderProgram& Use(std::string_view shader) {
         const ShaderProgram& program = _programs.try_emplace(shader.data(), shader).first->second;
         program.Use();
@@ -154,6 +184,7 @@ private:
 
     GLuint _vertexBuffer = 0;
     GLuint _indexBuffer = 0;
+    std::size_t _warmVariants = 0;
     std::map<const char*, ShaderProgram> _programs;
     TextureCache _textures{std::bind_front(&Pipeline::PaintBlur, this)};
     FrameBuilder _frame{_textures};
@@ -169,10 +200,11 @@ void Renderer::Draw(Engine& engine) {
 }
 
 void Renderer::Gather(Engine& engine) {
-    _pipeline->Gather(engine);
+    _pipeline->Gather(engine, Loading::Spread);
 }
 
 void Renderer::Submit() {
+    _pipeline->WarmUp();
     _pipeline->Submit();
 }
 
@@ -180,7 +212,8 @@ Bitmap Renderer::Capture(Engine& engine) {
     const Vec2 window = GetScreen().WindowSize();
     const Texture texture(static_cast<int>(window.x), static_cast<int>(window.y));
     const RenderTarget target(texture);
-    Draw(engine);
+    _pipeline->Gather(engine, Loading::AtOnce);
+    _pipeline->Submit();
     return target.ReadPixels();
 }
 

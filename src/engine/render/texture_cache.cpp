@@ -2,19 +2,22 @@
 
 #include "engine/assets/sprite_data.h"
 #include "engine/base/log.h"
+#include "engine/base/narrow.h"
 #include "engine/base/service.h"
+#include "engine/render/inked_areas.h"
 #include "engine/text/font.h"
 
 namespace quorral::inline engine {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int SheetSide = 2048;
-constexpr int NearlyFull = SheetSide * 3 / 4;
+/// Widths are rounded up to this, which keeps the search for a place short.
+constexpr int PackingStep = 8;
 constexpr int LargestSheetArea = 400 * 400;
 constexpr int LargestSheetSide = 1200;
 constexpr std::size_t LargePictureBudget = 20 << 20;
-/// Sheets emptied closer together than this mean that one screen needs more of them.
-constexpr int ThrashingFrames = 10;
 constexpr std::size_t MostSheets = 6;
 
 constexpr int MostHalvings = 3;
@@ -23,6 +26,11 @@ constexpr int MostHalvings = 3;
 constexpr float SmallPictureShrink = 2.5f;
 constexpr float LargePictureShrink = 1.9f;
 
+constexpr Clock::duration LoadingTimePerFrame = std::chrono::milliseconds(5);
+/// A picture this small or this faint is most likely just arriving, and not missed for a frame.
+constexpr int TinyHalvings = 2;
+constexpr float FaintAlpha = 0.5f;
+
 /// Glyphs lie between pixels, and only stay sharp there when kept larger than they are drawn.
 constexpr float GlyphOversampling = 1.4f;
 constexpr float SmallestGlyph = 16;
@@ -30,16 +38,37 @@ constexpr float LargestGlyph = 360;
 
 constexpr Rect WholeTexture{{0, 1}, {1, 0}};
 
+/// Takes the time that it lives off an allowance.
+class Charge {
+public:
+    explicit Charge(Clock::duration& allowance) : _allowance(allowance) {}
+    ~Charge() { _allowance -= Clock::now() - _start; }
+
+private:
+    Clock::duration& _allowance;
+    Clock::time_point _start = Clock::now();
+};
+
 bool IsLarge(const PixelRect& area, int halvings) {
     const int width = area.width >> halvings;
     const int height = area.height >> halvings;
     return width * height > LargestSheetArea || std::max(width, height) > LargestSheetSide;
 }
 
-int HalvingsFor(const PixelRect& area, float shrink) {
+/// A sprite made at run time has one too, which can then end with it.
+bool HasOwnTexture(const SpriteData& sprite, int halvings) {
+    return sprite.pagePath.empty() || IsLarge(sprite.area, halvings);
+}
+
+std::uint64_t KeyOf(const SpriteData& sprite, int halvings) {
+    return sprite.id * (MostHalvings + 1) + halvings;
+}
+
+int HalvingsFor(const SpriteData& sprite, float shrink) {
+    if (sprite.blur) return 0;
     int halvings = 0;
     while (halvings < MostHalvings &&
-           shrink > (IsLarge(area, halvings) ? LargePictureShrink : SmallPictureShrink)) {
+           shrink > (IsLarge(sprite.area, halvings) ? LargePictureShrink : SmallPictureShrink)) {
         shrink /= 2;
         ++halvings;
     }
@@ -70,53 +99,36 @@ GlyphSize GlyphSize::For(float pixelsPerEm, float outline) {
     return {static_cast<int>(kept), outline > 0 ? static_cast<int>(halfPixels) : 0};
 }
 
-TextureCache::Sheet::Sheet() : texture(SheetSide, SheetSide) {}
+TextureCache::Sheet::Sheet() : texture(SheetSide, SheetSide), packerNodes(SheetSide / PackingStep) {
+    Clear();
+}
 
-int TextureCache::Sheet::FilledHeight() const {
-    return shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+void TextureCache::Sheet::Clear() {
+    stbrp_init_target(&packer, SheetSide, SheetSide, packerNodes.data(),
+                      Narrow(packerNodes.size()));
+    stbrp_setup_heuristic(&packer, STBRP_HEURISTIC_Skyline_BF_sortHeight);
+    crowded = false;
 }
 
 std::optional<PixelRect> TextureCache::Sheet::Reserve(int width, int height) {
-    Shelf* best = nullptr;
-    for (Shelf& shelf : shelves) {
-        const bool fits = shelf.height >= height && shelf.used + width <= SheetSide;
-        if (fits && (!best || shelf.height < best->height)) best = &shelf;
-    }
-    const int top = FilledHeight();
-    const int newHeight = (height + 15) / 16 * 16;
-    const bool wasteful = !best || best->height > newHeight * 3 / 2;
-    if (wasteful && top + newHeight <= SheetSide) {
-        best = &shelves.emplace_back(Shelf{top, newHeight, 0});
-    }
-    if (!best) return std::nullopt;
-    best->used += width;
-    return PixelRect{best->used - width, best->top, width, height};
+    stbrp_rect rect{};
+    rect.w = (width + PackingStep - 1) / PackingStep * PackingStep;
+    rect.h = height;
+    if (stbrp_pack_rects(&packer, &rect, 1)) return PixelRect{rect.x, rect.y, width, height};
+    crowded = true;
+    return std::nullopt;
 }
 
-TextureCache::TextureCache(Painter painter)
-    : _painter(std::move(painter)), _sheets(1), _spareSheets(1) {}
+TextureCache::TextureCache(Painter painter) : _painter(std::move(painter)), _sheets(1) {}
 
-void TextureCache::BeginFrame() {
+void TextureCache::PrepareSpareSheet() {
+    if (_sheets.size() == 1) _sheets.emplace_front();
+}
+
+void TextureCache::BeginFrame(Loading loading) {
     ++_frame;
-    if (_spareSheets.empty() && _sheets.back().FilledHeight() > NearlyFull) {
-        const bool thrashing = _lastEmptiedFrame && _frame - *_lastEmptiedFrame < ThrashingFrames;
-        if (thrashing && _sheets.size() < MostSheets) {
-            _spareSheets.emplace_back();
-        } else {
-            EmptyOldestSheet();
-        }
-    }
+    _loadingTimeLeft = loading == Loading::Spread ? LoadingTimePerFrame : Clock::duration::max();
     TrimLargePictures();
-}
-
-void TextureCache::EmptyOldestSheet() {
-    const GLuint name = _sheets.front().texture.Name();
-    const auto isOnIt = [name](const auto& entry) { return entry.second.texture == name; };
-    std::erase_if(_smallPictures, isOnIt);
-    std::erase_if(_glyphs, isOnIt);
-    _sheets.front().shelves.clear();
-    _spareSheets.splice(_spareSheets.end(), _sheets, _sheets.begin());
-    _lastEmptiedFrame = _frame;
 }
 
 void TextureCache::TrimLargePictures() {
@@ -133,51 +145,115 @@ void TextureCache::TrimLargePictures() {
     }
 }
 
-TextureRegion TextureCache::Find(const SpriteData& sprite, float shrink) {
-    const int halvings = sprite.blur ? 0 : HalvingsFor(sprite.area, shrink);
-    const std::uint64_t key = sprite.id * (MostHalvings + 1) + halvings;
-    // A sprite made at run time has its own texture, which can then end with it.
-    if (sprite.pagePath.empty() || IsLarge(sprite.area, halvings)) {
-        if (!_largePictures.contains(key)) _largePictures.emplace(key, MakeLarge(sprite, halvings));
-        LargePicture& picture = _largePictures.at(key);
-        picture.lastFrame = _frame;
-        return picture.region;
+TextureRegion TextureCache::Find(const SpriteData& sprite, float shrink, float alpha) {
+    int halvings = HalvingsFor(sprite, shrink);
+    if (!Holds(sprite, halvings)) {
+        const std::optional<int> affordable = AffordableHalvings(sprite, halvings, alpha);
+        if (!affordable) return {};
+        halvings = *affordable;
+        if (!Holds(sprite, halvings)) Load(sprite, halvings);
     }
-    const auto [entry, added] = _smallPictures.try_emplace(key);
-    if (added) entry->second = AddToSheet(WithFrame(ReadHalved(sprite, halvings)), 1);
-    return entry->second;
+    if (!HasOwnTexture(sprite, halvings)) return Use(_smallPictures.at(KeyOf(sprite, halvings)));
+    LargePicture& picture = _largePictures.at(KeyOf(sprite, halvings));
+    picture.lastFrame = _frame;
+    return picture.region;
+}
+
+bool TextureCache::Holds(const SpriteData& sprite, int halvings) const {
+    const std::uint64_t key = KeyOf(sprite, halvings);
+    return HasOwnTexture(sprite, halvings) ? _largePictures.contains(key)
+                                           : _smallPictures.contains(key);
+}
+
+std::optional<int> TextureCache::AffordableHalvings(const SpriteData& sprite, int wanted,
+                                                    float alpha) const {
+    if (HasTimeLeft()) return wanted;
+    for (int halvings = 0; halvings <= std::min(wanted + 1, MostHalvings); ++halvings) {
+        if (Holds(sprite, halvings)) return halvings;
+    }
+    return wanted >= TinyHalvings || alpha < FaintAlpha ? std::nullopt : std::optional(wanted);
+}
+
+void TextureCache::Load(const SpriteData& sprite, int halvings) {
+    const Charge charge(_loadingTimeLeft);
+    if (HasOwnTexture(sprite, halvings)) {
+        _largePictures.emplace(KeyOf(sprite, halvings), MakeLarge(sprite, halvings));
+    } else {
+        const Bitmap bitmap = ReadHalved(sprite, halvings);
+        Resident& resident = _smallPictures[KeyOf(sprite, halvings)];
+        resident.region.inked = resident.inked = InkedAreas(bitmap);
+        AddToSheet(resident, WithFrame(bitmap), 1);
+    }
 }
 
 const GlyphRegion& TextureCache::Find(std::uint32_t glyph, GlyphSize size) {
     const std::uint64_t key =
         std::uint64_t{glyph} << 32 | size.pixelsPerEm << 16 | size.outlineHalfPixels;
     const auto [entry, added] = _glyphs.try_emplace(key);
+    Resident& resident = entry->second;
     if (added) {
+        const Charge charge(_loadingTimeLeft);
         const auto em = static_cast<float>(size.pixelsPerEm);
         const auto [bitmap, bounds] =
             Service<Font>().Rasterize(glyph, em, size.outlineHalfPixels / 2.f);
         if (bitmap.width > 0) {
             // Half of the transparent frame is drawn, which lets the edge fade out.
             const Rect drawn = bounds.Inset({0.5f, 0.5f, 0.5f, 0.5f});
-            entry->second = {AddToSheet(bitmap, 0.5f), {drawn.min / em, drawn.max / em}};
+            resident.region.bounds = {drawn.min / em, drawn.max / em};
+            AddToSheet(resident, bitmap, 0.5f);
         }
     }
-    return entry->second;
+    return resident.sheet ? Use(resident) : resident.region;
 }
 
-TextureRegion TextureCache::AddToSheet(const Bitmap& bitmap, float frame) {
+const GlyphRegion& TextureCache::Use(Resident& resident) {
+    Sheet& newest = _sheets.back();
+    if (resident.sheet != &newest && !newest.crowded && HasTimeLeft()) {
+        const Charge charge(_loadingTimeLeft);
+        if (const auto place = newest.Reserve(resident.place.width, resident.place.height)) {
+            newest.texture.Copy(place->x, place->y, resident.region.texture, resident.place);
+            Settle(resident, *place);
+        }
+    }
+    resident.sheet->lastFrame = _frame;
+    return resident.region;
+}
+
+void TextureCache::AddToSheet(Resident& resident, const Bitmap& bitmap, float frame) {
     auto place = _sheets.back().Reserve(bitmap.width, bitmap.height);
     if (!place) {
-        if (_spareSheets.empty()) _spareSheets.emplace_back();
-        _sheets.splice(_sheets.end(), _spareSheets);
+        StartSheet();
         place = _sheets.back().Reserve(bitmap.width, bitmap.height);
     }
-    const auto [x, y, width, height] = place.value();
-    Texture& texture = _sheets.back().texture;
-    texture.Write(x, y, bitmap);
-    return {texture.Name(),
-            {Vec2{x + frame, y + height - frame} / SheetSide,
-             Vec2{x + width - frame, y + frame} / SheetSide}};
+    resident.frame = frame;
+    Settle(resident, place.value());
+    resident.sheet->texture.Write(place->x, place->y, bitmap);
+}
+
+void TextureCache::Settle(Resident& resident, const PixelRect& place) {
+    const auto [x, y, width, height] = place;
+    const float frame = resident.frame;
+    resident.sheet = &_sheets.back();
+    resident.place = place;
+    resident.region.texture = resident.sheet->texture.Name();
+    resident.region.uv = {Vec2{x + frame, y + height - frame} / SheetSide,
+                          Vec2{x + width - frame, y + frame} / SheetSide};
+}
+
+void TextureCache::StartSheet() {
+    // What the last frame drew is likely to be drawn again, so its sheets are spared if they can
+    // be.
+    const std::int64_t sparedFrom = _sheets.size() < MostSheets ? _frame - 1 : _frame;
+    const auto idle = std::ranges::min_element(_sheets, {}, &Sheet::lastFrame);
+    if (idle->lastFrame >= sparedFrom) {
+        _sheets.emplace_back();
+        return;
+    }
+    const auto isOnIt = [&](const auto& entry) { return entry.second.sheet == &*idle; };
+    std::erase_if(_smallPictures, isOnIt);
+    std::erase_if(_glyphs, isOnIt);
+    idle->Clear();
+    _sheets.splice(_sheets.end(), _sheets, idle);
 }
 
 TextureCache::LargePicture TextureCache::MakeLarge(const SpriteData& sprite, int halvings) {
@@ -185,8 +261,11 @@ TextureCache::LargePicture TextureCache::MakeLarge(const SpriteData& sprite, int
     picture.sprite = sprite.weak_from_this();
     if (sprite.blur) {
         const SpriteData& source = sprite.blur->source.Data();
-        const TextureRegion from =
-            Find(source, static_cast<float>(source.area.width) / sprite.area.width);
+        const float shrink = static_cast<float>(source.area.width) / sprite.area.width;
+        const int sourceHalvings = HalvingsFor(source, shrink);
+        // The blur is painted only once, so nothing may stand in for its source.
+        if (!Holds(source, sourceHalvings)) Load(source, sourceHalvings);
+        const TextureRegion from = Find(source, shrink);
         picture.texture = std::make_unique<Texture>(sprite.area.width, sprite.area.height);
         _painter(sprite, from, *picture.texture);
         picture.region = {picture.texture->Name(), {{0, 0}, {1, 1}}, from.opaque};
@@ -195,6 +274,7 @@ TextureCache::LargePicture TextureCache::MakeLarge(const SpriteData& sprite, int
         picture.texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
         picture.texture->Write(0, 0, bitmap);
         picture.region = {picture.texture->Name(), WholeTexture, IsOpaque(bitmap)};
+        if (!picture.region.opaque) picture.region.inked = picture.inked = InkedAreas(bitmap);
     }
     return picture;
 }

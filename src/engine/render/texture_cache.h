@@ -1,13 +1,18 @@
 // Keeps on the graphics device what is being drawn, at about the size that it is drawn.
 //
 // Small sprites and glyphs are copied into a few shared sheets as they are first needed, whatever
-// atlas they come from, so that most of a frame is one batch. Large sprites get a texture each.
+// atlas they come from, so that most of a frame is one batch. When a sheet is full, what is still
+// drawn moves on to the next, and the rest goes with the sheet. Large sprites get a texture each.
 #pragma once
 
+#include <stb_rect_pack.h>
+
+#include <chrono>
 #include <functional>
 #include <list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "engine/assets/sprite.h"
@@ -23,6 +28,8 @@ struct TextureRegion {
     Rect uv;
     /// A large picture without a transparent pixel.
     bool opaque = false;
+    /// Its `InkedAreas`; without any, all of it is drawn.
+    std::span<const Rect> inked{};
 };
 
 struct GlyphRegion : TextureRegion {
@@ -39,6 +46,14 @@ struct GlyphSize {
     int outlineHalfPixels;
 };
 
+enum class Loading {
+    /// Everything is there in the frame that asks for it.
+    AtOnce,
+    /// Once a frame has loaded for long, the rest waits for the next wherever that does not show:
+    /// another size of the picture stands in, and one that is still tiny or faint is left out.
+    Spread
+};
+
 class TextureCache {
 public:
     /// Draws a render texture's content from its source.
@@ -46,50 +61,67 @@ public:
 
     explicit TextureCache(Painter painter);
 
+    /// Makes the second sheet, which takes too long to be left until it is needed.
+    void PrepareSpareSheet();
     /// Frees what is over the budget or no longer held.
-    void BeginFrame();
+    void BeginFrame(Loading loading);
     /// `shrink` is how many of the sprite's pixels go to one on the screen.
-    TextureRegion Find(const SpriteData& sprite, float shrink);
+    TextureRegion Find(const SpriteData& sprite, float shrink, float alpha = 1);
     const GlyphRegion& Find(std::uint32_t glyph, GlyphSize size);
 
 private:
-    /// Filled in shelves: rows of pictures of about the same height.
     struct Sheet {
-        struct Shelf {
-            int top;
-            int height;
-            int used;
-        };
-
         Sheet();
-        int FilledHeight() const;
+        Sheet(const Sheet&) = delete;
+        void Clear();
         std::optional<PixelRect> Reserve(int width, int height);
 
         Texture texture;
-        std::vector<Shelf> shelves;
+        stbrp_context packer;
+        std::vector<stbrp_node> packerNodes;
+        /// When it was last drawn from.
+        std::int64_t lastFrame = -1;
+        /// Once something has found no room, nothing more is moved here.
+        bool crowded = false;
+    };
+    /// A picture or a glyph on a sheet.
+    struct Resident {
+        GlyphRegion region;
+        Sheet* sheet = nullptr;
+        PixelRect place;
+        /// So many pixels all round are not drawn.
+        float frame = 0;
+        std::vector<Rect> inked;
     };
     struct LargePicture {
+        std::vector<Rect> inked;
         std::unique_ptr<Texture> texture;
         TextureRegion region;
         std::weak_ptr<const SpriteData> sprite;
         std::int64_t lastFrame = 0;
     };
 
-    TextureRegion AddToSheet(const Bitmap& bitmap, float frame);
+    bool HasTimeLeft() const { return _loadingTimeLeft.count() > 0; }
+    bool Holds(const SpriteData& sprite, int halvings) const;
+    /// The wanted size, or what will do for this frame.
+    std::optional<int> AffordableHalvings(const SpriteData& sprite, int wanted, float alpha) const;
+    void Load(const SpriteData& sprite, int halvings);
+    const GlyphRegion& Use(Resident& resident);
+    void AddToSheet(Resident& resident, const Bitmap& bitmap, float frame);
+    /// On the newest sheet.
+    void Settle(Resident& resident, const PixelRect& place);
+    void StartSheet();
     LargePicture MakeLarge(const SpriteData& sprite, int halvings);
-    void EmptyOldestSheet();
     void TrimLargePictures();
 
     Painter _painter;
-    /// In use, the oldest first; only the last takes new pictures.
+    /// The oldest first; only the last takes new pictures.
     std::list<Sheet> _sheets;
-    /// Making a sheet takes longer than a frame, so an empty one is kept ready.
-    std::list<Sheet> _spareSheets;
-    std::unordered_map<std::uint64_t, TextureRegion> _smallPictures;
-    std::unordered_map<std::uint64_t, GlyphRegion> _glyphs;
+    std::unordered_map<std::uint64_t, Resident> _smallPictures;
+    std::unordered_map<std::uint64_t, Resident> _glyphs;
     std::unordered_map<std::uint64_t, LargePicture> _largePictures;
     std::int64_t _frame = 0;
-    std::optional<std::int64_t> _lastEmptiedFrame;
+    std::chrono::steady_clock::duration _loadingTimeLeft{};
 };
 
 }

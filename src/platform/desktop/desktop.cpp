@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/heap.h"
 #include "platform/desktop/log_file.h"
 #include "platform/desktop/openal_sound.h"
 #include "platform/desktop/options.h"
@@ -203,6 +204,7 @@ int RunOnDesktop(int argc, const char* const* argv, const GameEntry& game) {
         const auto options = ReadOptions(argc, argv);
         if (const int* status = std::get_if<int>(&options)) return *status;
         QuitOnSignals();
+        PrepareHeap();
         Desktop(std::get<DesktopOptions>(options), game).Run();
         return 0;
     } catch (const std::exception& error) {

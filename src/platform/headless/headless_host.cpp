@@ -37,9 +37,10 @@ HeadlessHost::~HeadlessHost() {
 
 void HeadlessHost::Launch() {
     Quit();
-    _host = std::make_unique<Host>(
-        Host{settings, assets, data, clock, device, network, speakers ? *speakers : sound, ads, review, clients.appsFlyer,
-             clients.firebase, clients.facebook, clients.gameAnalytics, &analytics, reminders});
+    _host = std::make_unique<Host>(Host{settings, assets, data, clock, device, network,
+                                        speakers ? *speakers : sound, ads, review,
+                                        clients.appsFlyer, clients.firebase, clients.facebook,
+                                        clients.gameAnalytics, &analytics, reminders});
     _engine = std::make_unique<Engine>(*_host, settings.seed, settings.deterministic);
     _engine->Resize(_width, _height);
 }
@@ -57,8 +58,8 @@ void HeadlessHost::Quit() {
 
 void HeadlessHost::RunFrames(int count) {
     for (int frame = 0; frame < count; ++frame) {
- aroundFrame ? aroundFrame([this] { RunFrame(); }) : RunFrame();
-}
+        aroundFrame ? aroundFrame([this] { RunFrame(); }) : RunFrame();
+    }
 }
 
 void HeadlessHost::Run(double seconds) {

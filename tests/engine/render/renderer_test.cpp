@@ -215,6 +215,43 @@ TEST_F(RendererTest, APictureComesBackAfterItsSheetWasDropped) {
     EXPECT_TRUE(picture.pixels == before.pixels);
 }
 
+TEST_F(RendererTest, APictureInUseMovesOnToEachNewSheetUnchanged) {
+    TextStyle style;
+    style.fontSize = style.minFontSize = 500;
+    std::optional<Bitmap> first;
+    for (style.outline = 2; style.outline < 60; style.outline += 4) {
+        const TextLayout text("ABCDEFGHIJKL", style, {900, 900});
+        // Each is shot twice, so that the frame after a change of sheets is seen too.
+        for (const bool withText : {true, false}) {
+            Shoot([&](DrawList& list) {
+                list.Quad(Sprite::Get("Icons/money"), Square({}, 100), Whole, {});
+                if (withText) list.Text(text, {}, {});
+            });
+        }
+        if (!first) first = picture;
+        EXPECT_EQ(host.DrawCalls(), 1);
+        const auto isClose = [](int a, int b) { return std::abs(a - b) <= 3; };
+        EXPECT_TRUE(std::ranges::equal(picture.pixels, first->pixels, isClose));
+    }
+}
+
+TEST_F(RendererTest, APictureDrawnWithoutItsEmptyPartsLooksTheSame) {
+    // Red in its upper left quarter only.
+    constexpr int Side = 256;
+    Bitmap bitmap = BlankBitmap(Side, Side);
+    for (int pixel = 0; pixel < Side * Side / 2; ++pixel) {
+        if (pixel % Side < Side / 2) bitmap.pixels[pixel * 4] = bitmap.pixels[pixel * 4 + 3] = 255;
+    }
+    const Sprite corner = Sprite::FromPixels("corner", bitmap);
+    Shoot([&](DrawList& list) {
+        list.Quad(corner, Square({}, 200), {{0.25f, 0.25f}, {1, 1}}, {});
+    });
+    EXPECT_EQ(At({-196, 196}), Red);
+    EXPECT_EQ(At({-72, -60}), Red);
+    EXPECT_EQ(At({-60, 0}), Black);
+    EXPECT_EQ(At({-100, -72}), Black);
+}
+
 TEST_F(RendererTest, ADamagedPageIsReportedOnceAndDrawnAsNothing) {
     host.assets.Put("atlases/Bad.json", R"({"pages":[{"file":"Bad.0.page"}],"sprites":
         {"a":{"page":0,"rect":[0,0,8,8],"size":[8,8],"border":[0,0,0,0]}}})");
