@@ -6,9 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "drive/driver.h"
+#include "bench/timed_game.h"
 #include "drive/saves.h"
-#include "platform/desktop/desktop_device.h"
 #include "platform/files/disk_folder.h"
 
 namespace quorral::bench {
@@ -34,8 +33,7 @@ Laboratory::Laboratory() : _folder(NewTemporaryFolder()) {
 
     drive::DriverOptions options;
     options.device.dataFolder = _folder / "save";
-    // The desktop game, whose launch is measured, goes by the real clock.
-    options.device.now = platform::SystemClock().LocalNow();
+    options.device.now = PlayingTime().AddHours(-1);
     drive::Driver game(options);
     StartFrom(game, drive::Progress::Late);
 }

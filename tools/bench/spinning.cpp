@@ -15,7 +15,7 @@ using slot_machine::SlotMachine;
 constexpr int CoinFramesWanted = 300;
 constexpr int MostFrames = 3000;
 constexpr int SavesWanted = 50;
-constexpr int UndrawnSeconds = 300;
+constexpr int UndrawnSeconds = 180;
 /// The spins that fill the caches, as a share of all.
 constexpr double WarmingShare = 0.1;
 /// A prime, so that the drawn frames fall on every moment of a spin.

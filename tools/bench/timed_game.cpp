@@ -16,13 +16,19 @@ constexpr int SettlingFrames = 3;
 
 drive::DriverOptions OptionsFor(const std::string& dataFolder) {
     drive::DriverOptions options;
-    options.device = {dataFolder, platform::SystemClock().LocalNow(), WindowWidth, WindowHeight};
+    options.device = {dataFolder, PlayingTime(), WindowWidth, WindowHeight};
     options.log = [](LogLevel level, std::string_view line) {
         if (level == LogLevel::Error) fmt::print(stderr, "Error: {}\n", line);
     };
     return options;
 }
 
+}
+
+DateTime PlayingTime() {
+    DateTime day = platform::SystemClock().LocalNow().Date().AddDays(-1);
+    while (day.GetDayOfWeek() != DayOfWeek::Friday) day = day.AddDays(-1);
+    return day.AddHours(13);
 }
 
 TimedGame::TimedGame(const std::string& dataFolder)

@@ -18,6 +18,9 @@ struct FrameTime {
     int drawCalls;
 };
 
+/// Last Friday: a day with a photo pack on offer, and before the real clock that a launch goes by.
+DateTime PlayingTime();
+
 class TimedGame {
 public:
     /// Launches on the save in that folder.

@@ -38,7 +38,6 @@ WindowArgs ArgumentsFor(std::string_view window) {
         return {Config<secret_room::dossier::config::Dossier>().coaches.at(0), 0};
     if (window == "GirlsEventLoseWindow") return {false, Action(), Action(), rewards, FirstGirl};
     if (window == "GirlsEventWinWindow") return {rewards, Action(), 1.5f};
-    if (window == "MidweekPhotoPackWindow") return {"midweek"};
     if (window == "NoMoneyWindow") return {Price};
     if (window == "PlaceBetWindow")
         return {Get<bets::BetsManager>().GetAvailableBets().at(0)->id, 0, 0};
@@ -48,7 +47,8 @@ WindowArgs ArgumentsFor(std::string_view window) {
         return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsEnergyManager>());
     if (window == "WatchAdsRewardMoneyWindow")
         return ui::WatchAdsRewardWindow::ArgsFor(Get<AdsCoinsManager>());
-    if (window == "WeekendPhotoPackWindow") return {"weekend"};
+    // Only one pack is on offer at a time, and a window closes on any other.
+    if (window.ends_with("PhotoPackWindow")) return {"weekend"};
     return {};
 }
 

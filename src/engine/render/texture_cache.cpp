@@ -241,8 +241,7 @@ void TextureCache::Settle(Resident& resident, const PixelRect& place) {
 }
 
 void TextureCache::StartSheet() {
-    // What the last frame drew is likely to be drawn again, so its sheets are spared if they can
-    // be.
+    // What the last frame drew is likely to be drawn again, so its sheets are spared too.
     const std::int64_t sparedFrom = _sheets.size() < MostSheets ? _frame - 1 : _frame;
     const auto idle = std::ranges::min_element(_sheets, {}, &Sheet::lastFrame);
     if (idle->lastFrame >= sparedFrom) {
