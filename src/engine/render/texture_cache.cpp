@@ -17,7 +17,7 @@ constexpr int SheetSide = 2048;
 constexpr int PackingStep = 8;
 constexpr int LargestSheetArea = 400 * 400;
 constexpr int LargestSheetSide = 1200;
-constexpr std::size_t LargePictureBudget = 20 << 20;
+constexpr std::size_t LargePictureBudget = 14 << 20;
 constexpr std::size_t MostSheets = 6;
 
 constexpr int MostHalvings = 3;
@@ -167,7 +167,7 @@ bool TextureCache::Holds(const SpriteData& sprite, int halvings) const {
 
 std::optional<int> TextureCache::AffordableHalvings(const SpriteData& sprite, int wanted,
                                                     float alpha) const {
-    if (HasTimeLeft()) return wanted;
+    if (_loadingTimeLeft > Clock::duration::zero()) return wanted;
     for (int halvings = 0; halvings <= std::min(wanted + 1, MostHalvings); ++halvings) {
         if (Holds(sprite, halvings)) return halvings;
     }
@@ -208,7 +208,8 @@ const GlyphRegion& TextureCache::Find(std::uint32_t glyph, GlyphSize size) {
 
 const GlyphRegion& TextureCache::Use(Resident& resident) {
     Sheet& newest = _sheets.back();
-    if (resident.sheet != &newest && !newest.crowded && HasTimeLeft()) {
+    // This never waits for another frame: a sheet that is still drawn from cannot be used again.
+    if (resident.sheet != &newest && !newest.crowded) {
         const Charge charge(_loadingTimeLeft);
         if (const auto place = newest.Reserve(resident.place.width, resident.place.height)) {
             newest.texture.Copy(place->x, place->y, resident.region.texture, resident.place);

@@ -101,7 +101,6 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    bool HasTimeLeft() const { return _loadingTimeLeft.count() > 0; }
     bool Holds(const SpriteData& sprite, int halvings) const;
     /// The wanted size, or what will do for this frame.
     std::optional<int> AffordableHalvings(const SpriteData& sprite, int wanted, float alpha) const;
