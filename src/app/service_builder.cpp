@@ -64,14 +64,14 @@ T Config() {
 
 /// Until the main tutorial is completed, every launch starts the game over.
 template <class T>
-std::optional<T> Saved() {
+std::optional<T> Saved(bool (*isSound)(const T&) = nullptr) {
     if (!ManagersHolder::GetManager<TutorialManager>().MainTutorialCompleted()) return std::nullopt;
-    return SaveSystem().GetDataSaveContainer<T>();
+    return SaveSystem().GetDataSaveContainer<T>(isSound);
 }
 
 template <class T>
-T SavedOrNew() {
-    return Saved<T>().value_or(T());
+T SavedOrNew(bool (*isSound)(const T&) = nullptr) {
+    return Saved<T>(isSound).value_or(T());
 }
 
 /// Registers a service, and gives one that saves something the next place in the save file.
@@ -141,7 +141,7 @@ void BuildCurrencies() {
 void BuildMainLoop() {
     AddObject<UpgradePriceProvider>(Config<locations::config::UpgradeData>());
     AddObject<LocationController>(Config<locations::config::LocationsData>(),
-                                  SavedOrNew<std::vector<Location>>());
+                                  SavedOrNew(LocationController::IsSound));
     ManagersHolder::GetManager<AnalyticsManager>().SetLocationSource(CurrentLocationProgress);
     AddObject<SlotMachineRewardsProvider>(Config<slot_machine::config::SlotMachineRewards>());
     AddObject<photo_chat::ChatManager>(Config<photo_chat::config::ChatDataList>(),

@@ -13,6 +13,8 @@ constexpr TimeSpan HistoryLength = TimeSpan::FromDays(3);
 constexpr float GirlBonusStep = 0.07f;
 constexpr float LocationRewardFactor = 0.5f;
 constexpr float BaseReward = 15000;
+/// More than anybody pays for in a day, and few enough for the price to fit an int.
+constexpr int MostRefreshes = 10'000;
 constexpr int MaxLoserPoints = 17;
 constexpr int MaxWinnerPoints = 19;
 
@@ -51,6 +53,7 @@ void BetsManager::Bets::Describe(RecordFields& fields) {
     fields.Add("availableBets", availableBets).Add("selectedBets", selectedBets);
     fields.Add("refreshCount", refreshCount).Add("refreshDate", refreshDate);
     fields.Add("normalTeams", normalTeams).Add("premiumTeams", premiumTeams);
+    fields.Require(refreshCount >= 0 && refreshCount <= MostRefreshes, "absurd refreshCount");
 }
 
 void BetsManager::Initialize(Bets bets, config::Bets betsConfig, config::Girls girls,

@@ -114,7 +114,8 @@ TEST_F(RecordTest, TheSaverKeepsTheTypeOfEachValue) {
     const auto loaded = saver.GetInstance().As<DataSaver>();
     EXPECT_EQ(loaded.GetData("absent", 4), 4);
     EXPECT_EQ(loaded.GetData<Ids>("ids").at("a"), 4);
-    EXPECT_THROW(loaded.GetData("count", false), RecordError);
+    EXPECT_THROW(saver.GetData("count", false), RecordError);
+    EXPECT_TRUE(loaded.GetData("count", true)) << "a bad file must not fail every launch";
 }
 
 }

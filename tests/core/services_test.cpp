@@ -185,7 +185,7 @@ TEST_F(AnalyticsTest, EachListedServiceGetsTheEventInItsOwnForm) {
         ElementsAre(HasSubstr(R"("fast":"true","id_1":"12")"),
                     HasSubstr(R"({"id_1":12,"level_1":2,)"),
                     HasSubstr("won_fast_true_id_1_12_level_1_2_id_2_14_level_2_1_progress_3")));
-    EXPECT_TRUE(TakeError("Wrong parameter value type!"));
+    EXPECT_TRUE(WasLogged("Wrong parameter value type!"));
 }
 
 TEST_F(AnalyticsTest, AServiceThatIsNotReadyDropsEventsAlone) {

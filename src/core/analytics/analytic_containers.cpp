@@ -60,7 +60,8 @@ std::vector<FirebaseClient::Parameter> FirebaseAnalyticContainer::ConvertParamet
         } else if (const auto* text = std::get_if<std::string>(&value)) {
             parameters.push_back({key, *text});
         } else {
-            LogError("Wrong parameter value type! Must be int, long, string or double");
+            // No error: the wheel sends its flag to every service, and the event itself arrives.
+            LogWarning("Wrong parameter value type! Must be int, long, string or double");
         }
     }
     return parameters;

@@ -15,6 +15,8 @@ using Json = nlohmann::ordered_json;
 
 constexpr auto IdMember = "$id";
 constexpr auto ReferenceMember = "$ref";
+/// Leaves room to add a waiting time to any date that was read.
+constexpr int FirstAbsurdYear = 9000;
 
 }
 
@@ -115,6 +117,7 @@ void RecordFields::Transfer(BigInt& value) {
 
 void RecordFields::Transfer(DateTime& value) {
     TransferAsText(value, "a date");
+    Require(value < DateTime(FirstAbsurdYear, 1, 1), "the date is absurdly late");
 }
 
 void RecordFields::Transfer(TimeSpan& value) {

@@ -51,6 +51,10 @@ public:
         if (auto member = Member(name)) member->Transfer(value);
         return *this;
     }
+    /// Refuses a document whose fields, as read so far, make no sense.
+    void Require(bool sound, const std::string& complaint) const {
+        if (!sound && IsReading()) Fail(complaint);
+    }
 
 private:
     friend class Document;

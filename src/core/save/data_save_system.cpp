@@ -55,8 +55,11 @@ Routine DataSaveSystem::WriteToFile() {
 }
 
 void DataSaveSystem::ReportUnreadable(const RecordError& error) const {
-    LogWarning("[DataSaveSystem] A saved object starts fresh ({}); the save is kept as '{}'",
-               error.what(), _file->KeepCopy());
+    LogWarning("[DataSaveSystem] A saved object starts fresh ({})", error.what());
+    // A full disk must not stop the start-up.
+    RunLogged("DataSaveSystem.KeepCopy", [this] {
+        LogWarning("[DataSaveSystem] The save is kept as '{}'", _file->KeepCopy());
+    });
 }
 
 }

@@ -23,14 +23,16 @@ public:
     /// Takes a snapshot and writes it in the background, after any write in progress.
     virtual void Save() = 0;
 
-    /// The first saved object of exactly that type. One that no longer fits its record counts as
-    /// absent, and a copy of the file is put aside.
+    /// The first saved object of exactly that type. One that no longer fits its record, or that
+    /// `isSound` refuses, counts as absent, and a copy of the file is put aside.
     template <class T>
-    std::optional<T> GetDataSaveContainer() const {
+    std::optional<T> GetDataSaveContainer(bool (*isSound)(const T&) = nullptr) const {
         for (const SavedObject& object : Storage().containers) {
             if (!object.Is<T>()) continue;
             try {
-                return object.As<T>();
+                T saved = object.As<T>();
+                if (isSound && !isSound(saved)) throw RecordError(object.type + " makes no sense");
+                return saved;
             } catch (const RecordError& error) {
                 ReportUnreadable(error);
                 break;

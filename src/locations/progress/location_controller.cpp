@@ -14,10 +14,23 @@ int CountSteps(const Girl& girl, Predicate matches) {
 
 }
 
+bool LocationController::IsSound(const std::vector<Location>& locations) {
+    constexpr int HighestId = 1000;
+    const auto isSound = [](const Location& location) {
+        return location.id >= FirstLocationId && location.id <= HighestId;
+    };
+    return FindBy(locations, &Location::id, FirstLocationId) &&
+           std::ranges::all_of(locations, isSound);
+}
+
 LocationController::LocationController(config::LocationsData locationsData,
                                        std::vector<Location> locations)
     : _locationsData(std::move(locationsData)), _locations(std::move(locations)) {
     _currentId = _dataStorage->GetData(CurrentLocationIdKey, FirstLocationId);
+    // The id outlives a list that could not be read, and may itself be nonsense.
+    if (!LocationConfigured(_currentId) || _currentId > MaxLocationId() + 1) {
+        UnlockLocation(LocationConfigured(MaxLocationId()) ? MaxLocationId() : FirstLocationId);
+    }
     EnsureCurrentLocation();
 }
 

@@ -15,6 +15,9 @@ public:
     static constexpr auto CurrentLocationIdKey = "CurrentLocationId";
     static constexpr int FirstLocationId = 1;
 
+    /// Whether saved progress could have come from play.
+    static bool IsSound(const std::vector<Location>& locations);
+
     LocationController(config::LocationsData locationsData, std::vector<Location> locations);
 
     int CurrentLocationId() const { return _currentId; }

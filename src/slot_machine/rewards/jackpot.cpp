@@ -107,7 +107,7 @@ void JackpotView::UpdateView() {
 
 void JackpotView::CheckMeter() {
     if (_paying) return;
-    const int fullMeters = _currentValue / _maxValue;
+    const BigInt fullMeters = _wallet->GetCurrency(CurrencyType::Jackpot) / _maxValue;
     if (fullMeters <= 0) return slotMachineJackpotAnimation->InvokeCallback();
 
     // The symbols leave the wallet in the step in which the coins arrive, so that no save holds
@@ -120,7 +120,7 @@ void JackpotView::CheckMeter() {
         CheckMeter();
     };
     _paying = true;
-    jackpotRewardAnimation->Show(BigInt(GetJackpotRewardValue()) * fullMeters, {this, checkAgain},
+    jackpotRewardAnimation->Show(fullMeters * GetJackpotRewardValue(), {this, checkAgain},
                                  {&*_wallet, emptyMeter});
 }
 
