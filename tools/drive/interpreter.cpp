@@ -59,6 +59,7 @@ public:
             {"saved", [this] { _answer = ReportSaved(_driver); }},
             {"events", [this] { _answer = TakeEvents(_driver); }},
             {"shot", [this] { Shot(); }},
+            {"draw", [this] { Draw(); }},
             {"tap", [this] { Hold(0); }},
             {"tap?", [this] { _answer["tapped"] = _driver.TapIfReachable(_words.Rest()); }},
             {"hold", [this] { Hold(_words.LastNumber(1)); }},
@@ -124,6 +125,11 @@ private:
     void Shot() {
         _driver.Screenshot(_words.Rest());
         _answer["drawCalls"] = _device.DrawCalls();
+    }
+
+    void Draw() {
+        _driver.RequireRunning();
+        _device.Screenshot();
     }
 
     void Hold(std::optional<double> seconds) {
