@@ -1,5 +1,7 @@
 #include "slot_machine/screen/spin_button.h"
 
+#include "engine/scene/screen.h"
+
 namespace quorral::slot_machine {
 
 void SpinButton::Describe(Fields& fields) {
@@ -18,6 +20,14 @@ void SpinButton::OnPointerDown(const PointerEvent&) {
 void SpinButton::StopAutoSpin() {
     _holdTimer.Stop();
     SwitchAutoSpin(false);
+}
+
+void SpinButton::Update() {
+    if (!_autoSpinActive) return;
+    // A hold can begin while the page slides away. Auto-spin locks the tabs, so there would be no
+    // way back to the only control that stops it.
+    const bool inView = std::abs(GetNode().WorldPosition().x) <= GetScreen().CanvasSize().x / 2;
+    if (!inView) StopAutoSpin();
 }
 
 void SpinButton::SwitchAutoSpin(bool active) {

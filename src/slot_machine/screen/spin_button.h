@@ -26,6 +26,7 @@ public:
     Event<bool> onAutoSpinClick;
 
 private:
+    void Update() override;
     void SwitchAutoSpin(bool active);
 
     float autoSpinDelay = 1;
