@@ -13,6 +13,7 @@
 #include "locations/chat/chat_manager.h"
 #include "locations/progress/location_controller.h"
 #include "locations/room/training_photo.h"
+#include "rewards/calendar/calendar_button.h"
 
 namespace quorral::drive {
 namespace {
@@ -20,6 +21,7 @@ namespace {
 using events::dates::DatesAvailabilityController;
 using locations::LocationController;
 using locations::photo_chat::ChatManager;
+using rewards::calendar::CalendarButtonVisibilityChecker;
 
 struct Player {
     int location;
@@ -43,6 +45,7 @@ Player MiddlePlayer() {
 
 Player LatePlayer() {
     Player player{4, 4, 3'000'000, 200, 140, 30, {DatesAvailabilityController::DatesOpenedKey}};
+    player.flags.push_back(CalendarButtonVisibilityChecker::CalendarButtonActivatedKey);
     for (const char* id : tutorial::AllIds) {
         player.flags.push_back(TutorialManager::CompletionKey(id));
     }
