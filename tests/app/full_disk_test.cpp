@@ -18,7 +18,7 @@ protected:
 
     int KeysAfterLaunch() {
         game.Relaunch();
-        EXPECT_TRUE(game.WaitUntil([&] { return game.SceneNames().at(0) == "MainTest"; }));
+        game.DismissGreetings();
         return game.State().wallet.at("Key").ToInt();
     }
     void WinKeys(const char* total) {
