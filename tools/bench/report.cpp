@@ -73,8 +73,8 @@ std::vector<Figure> Figures(const Readings& readings) {
          true},
     };
     if (readings.contains("growth")) {
-        // A page or two come and go with the allocator's mood.
-        constexpr double Noise = 1;
+        // The heap grows in pages of 2 MB, and one of them can be taken by chance.
+        constexpr double Noise = 2.5;
         figures.push_back({"", "memory growth, MB", median("growth"), Noise,
                            fmt::format("over {} spins", median("spins"))});
     }

@@ -19,7 +19,7 @@ constexpr int UndrawnSeconds = 180;
 /// The spins that fill the caches, as a share of all.
 constexpr double WarmingShare = 0.1;
 /// A prime, so that the drawn frames fall on every moment of a spin.
-constexpr int EnduranceFramesPerDrawing = 997;
+constexpr int EnduranceFramesPerDrawing = 499;
 
 /// A player who holds the spin button, and plays the raids that come up.
 class AutoSpinner : public Object {

@@ -159,14 +159,14 @@ TextureRegion TextureCache::Find(const SpriteData& sprite, float shrink, float a
     return picture.region;
 }
 
-bool TextureCache::Holds(const SpriteData& sprite, int halvings) const {
+bool TextureCache::Holds(const SpriteData& sprite, int halvings) {
     const std::uint64_t key = KeyOf(sprite, halvings);
     return HasOwnTexture(sprite, halvings) ? _largePictures.contains(key)
-                                           : _smallPictures.contains(key);
+                                           : BringForward(_smallPictures, key);
 }
 
 std::optional<int> TextureCache::AffordableHalvings(const SpriteData& sprite, int wanted,
-                                                    float alpha) const {
+                                                    float alpha) {
     if (_loadingTimeLeft > Clock::duration::zero()) return wanted;
     for (int halvings = 0; halvings <= std::min(wanted + 1, MostHalvings); ++halvings) {
         if (Holds(sprite, halvings)) return halvings;
@@ -189,9 +189,9 @@ void TextureCache::Load(const SpriteData& sprite, int halvings) {
 const GlyphRegion& TextureCache::Find(std::uint32_t glyph, GlyphSize size) {
     const std::uint64_t key =
         std::uint64_t{glyph} << 32 | size.pixelsPerEm << 16 | size.outlineHalfPixels;
-    const auto [entry, added] = _glyphs.try_emplace(key);
-    Resident& resident = entry->second;
-    if (added) {
+    const bool held = BringForward(_glyphs, key);
+    Resident& resident = _glyphs[key];
+    if (!held) {
         const Charge charge(_loadingTimeLeft);
         const auto em = static_cast<float>(size.pixelsPerEm);
         const auto [bitmap, bounds] =
@@ -203,20 +203,33 @@ const GlyphRegion& TextureCache::Find(std::uint32_t glyph, GlyphSize size) {
             AddToSheet(resident, bitmap, 0.5f);
         }
     }
-    return resident.sheet ? Use(resident) : resident.region;
+    return Use(resident);
+}
+
+bool TextureCache::BringForward(Residents& residents, std::uint64_t key) {
+    const auto entry = residents.find(key);
+    if (entry == residents.end()) return false;
+    Resident& resident = entry->second;
+    Sheet& newest = _sheets.back();
+    if (!resident.sheet || resident.sheet == &newest) return true;
+
+    // This never waits for another frame: a sheet that is still drawn from cannot be used again.
+    const Charge charge(_loadingTimeLeft);
+    const PixelRect from = resident.place;
+    if (const auto place =
+            newest.crowded ? std::nullopt : newest.Reserve(from.width, from.height)) {
+        newest.texture.Copy(place->x, place->y, resident.region.texture, from);
+        Settle(resident, *place);
+    } else if (IsIdle(*resident.sheet)) {
+        // Loading it again is cheaper than the new sheet that holding on to this one would take.
+        Empty(*resident.sheet);
+        return false;
+    }
+    return true;
 }
 
 const GlyphRegion& TextureCache::Use(Resident& resident) {
-    Sheet& newest = _sheets.back();
-    // This never waits for another frame: a sheet that is still drawn from cannot be used again.
-    if (resident.sheet != &newest && !newest.crowded) {
-        const Charge charge(_loadingTimeLeft);
-        if (const auto place = newest.Reserve(resident.place.width, resident.place.height)) {
-            newest.texture.Copy(place->x, place->y, resident.region.texture, resident.place);
-            Settle(resident, *place);
-        }
-    }
-    resident.sheet->lastFrame = _frame;
+    if (resident.sheet) resident.sheet->lastFrame = _frame;
     return resident.region;
 }
 
@@ -242,18 +255,25 @@ void TextureCache::Settle(Resident& resident, const PixelRect& place) {
 }
 
 void TextureCache::StartSheet() {
-    // What the last frame drew is likely to be drawn again, so its sheets are spared too.
-    const std::int64_t sparedFrom = _sheets.size() < MostSheets ? _frame - 1 : _frame;
-    const auto idle = std::ranges::min_element(_sheets, {}, &Sheet::lastFrame);
-    if (idle->lastFrame >= sparedFrom) {
+    const auto stalest = std::ranges::min_element(_sheets, {}, &Sheet::lastFrame);
+    if (IsIdle(*stalest)) {
+        Empty(*stalest);
+        _sheets.splice(_sheets.end(), _sheets, stalest);
+    } else {
         _sheets.emplace_back();
-        return;
     }
-    const auto isOnIt = [&](const auto& entry) { return entry.second.sheet == &*idle; };
+}
+
+bool TextureCache::IsIdle(const Sheet& sheet) const {
+    // What the last frame drew is likely to be drawn again, so its sheets are spared too.
+    return sheet.lastFrame < (_sheets.size() < MostSheets ? _frame - 1 : _frame);
+}
+
+void TextureCache::Empty(Sheet& sheet) {
+    const auto isOnIt = [&](const auto& entry) { return entry.second.sheet == &sheet; };
     std::erase_if(_smallPictures, isOnIt);
     std::erase_if(_glyphs, isOnIt);
-    idle->Clear();
-    _sheets.splice(_sheets.end(), _sheets, idle);
+    sheet.Clear();
 }
 
 TextureCache::LargePicture TextureCache::MakeLarge(const SpriteData& sprite, int halvings) {

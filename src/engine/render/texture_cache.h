@@ -93,6 +93,7 @@ private:
         float frame = 0;
         std::vector<Rect> inked;
     };
+    using Residents = std::unordered_map<std::uint64_t, Resident>;
     struct LargePicture {
         std::vector<Rect> inked;
         std::unique_ptr<Texture> texture;
@@ -101,23 +102,27 @@ private:
         std::int64_t lastFrame = 0;
     };
 
-    bool Holds(const SpriteData& sprite, int halvings) const;
+    bool Holds(const SpriteData& sprite, int halvings);
     /// The wanted size, or what will do for this frame.
-    std::optional<int> AffordableHalvings(const SpriteData& sprite, int wanted, float alpha) const;
+    std::optional<int> AffordableHalvings(const SpriteData& sprite, int wanted, float alpha);
     void Load(const SpriteData& sprite, int halvings);
+    /// Moves it to the newest sheet if it can. False when it has to be loaded.
+    bool BringForward(Residents& residents, std::uint64_t key);
     const GlyphRegion& Use(Resident& resident);
     void AddToSheet(Resident& resident, const Bitmap& bitmap, float frame);
     /// On the newest sheet.
     void Settle(Resident& resident, const PixelRect& place);
     void StartSheet();
+    bool IsIdle(const Sheet& sheet) const;
+    void Empty(Sheet& sheet);
     LargePicture MakeLarge(const SpriteData& sprite, int halvings);
     void TrimLargePictures();
 
     Painter _painter;
     /// The oldest first; only the last takes new pictures.
     std::list<Sheet> _sheets;
-    std::unordered_map<std::uint64_t, Resident> _smallPictures;
-    std::unordered_map<std::uint64_t, Resident> _glyphs;
+    Residents _smallPictures;
+    Residents _glyphs;
     std::unordered_map<std::uint64_t, LargePicture> _largePictures;
     std::int64_t _frame = 0;
     std::chrono::steady_clock::duration _loadingTimeLeft{};
