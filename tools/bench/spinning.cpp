@@ -17,9 +17,10 @@ constexpr int MostFrames = 3000;
 constexpr int SavesWanted = 50;
 constexpr int UndrawnSeconds = 180;
 /// The spins that fill the caches, as a share of all.
-constexpr double WarmingShare = 0.1;
-/// A prime, so that the drawn frames fall on every moment of a spin.
-constexpr int EnduranceFramesPerDrawing = 499;
+constexpr double WarmingShare = 0.05;
+/// Primes, so that the drawn frames fall on every moment of a spin.
+constexpr int WarmingFramesPerDrawing = 47;
+constexpr int EnduranceFramesPerDrawing = 997;
 
 /// A player who holds the spin button, and plays the raids that come up.
 class AutoSpinner : public Object {
@@ -131,7 +132,7 @@ void MeasureSpinning(const std::string& dataFolder) {
 
 void MeasureEndurance(const std::string& dataFolder, int spins) {
     TimedGame game(dataFolder);
-    game.DrawEvery(EnduranceFramesPerDrawing);
+    game.DrawEvery(WarmingFramesPerDrawing);
     AutoSpinner spinner(game);
     const auto spinUpTo = [&](double count) {
         while (spinner.Spins() < count) {
@@ -142,6 +143,7 @@ void MeasureEndurance(const std::string& dataFolder, int spins) {
         return ResidentMegabytes();
     };
     const double warm = spinUpTo(spins * WarmingShare);
+    game.DrawEvery(EnduranceFramesPerDrawing);
     PrintReading("growth", spinUpTo(spins * (1 + WarmingShare)) - warm);
     PrintReading("spins", spins);
 }
