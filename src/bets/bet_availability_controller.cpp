@@ -1,14 +1,14 @@
 #include "bets/bet_availability_controller.h"
 
+#include "core/save/stored_flags.h"
 #include "core/windows/windows_manager.h"
-#include "engine/host/stored_settings.h"
 
 namespace quorral::bets {
 
 BetAvailabilityController::BetAvailabilityController(int targetLocation, int targetUpgradesCount)
     : _targetLocation(targetLocation),
       _targetUpgradesCount(targetUpgradesCount),
-      _active(GetStoredSettings().GetInt(BetsAvailabilityKey) != 0) {
+      _active(GetStoredFlag(BetsAvailabilityKey)) {
     OnUpgradeCompleted();
     _locationController->UpgradeCompletedEvent.Subscribe(
         this, &BetAvailabilityController::OnUpgradeCompleted);
@@ -20,8 +20,7 @@ void BetAvailabilityController::OnUpgradeCompleted() {
         return;
     }
     _active = true;
-    GetStoredSettings().SetInt(BetsAvailabilityKey, 1);
-    GetStoredSettings().Save();
+    StoreFlag(BetsAvailabilityKey, true);
     ManagersHolder::GetManager<WindowsManager>().Open(UnlockedWindowName);
     BetsAvailableEvent.Raise();
 }

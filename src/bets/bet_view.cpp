@@ -1,7 +1,5 @@
 #include "bets/bet_view.h"
 
-#include "core/numbers/value_formatter.h"
-
 namespace quorral::bets {
 namespace {
 
@@ -59,10 +57,6 @@ void BetView::SetSecondTeamOdds(float odds) {
 
 void MatchPresenter::Describe(Fields& fields) {
     fields.Add("normalTeamsAtlas", normalTeamsAtlas).Add("premiumTeamsAtlas", premiumTeamsAtlas);
-}
-
-std::string FormatPrice(std::string_view pattern, int price, const Term& freeWord) {
-    return FormatText(pattern, price == 0 ? freeWord.Localize() : ToCurrencyString(price));
 }
 
 }

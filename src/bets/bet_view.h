@@ -62,7 +62,4 @@ private:
     SpriteAtlas premiumTeamsAtlas;
 };
 
-/// Fills the pattern's placeholder with the price, or with the word for free when it is 0.
-std::string FormatPrice(std::string_view pattern, int price, const Term& freeWord);
-
 }

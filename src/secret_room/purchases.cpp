@@ -1,14 +1,9 @@
 #include "secret_room/purchases.h"
 
 #include "core/analytics/analytics_manager.h"
-#include "core/numbers/value_formatter.h"
 #include "ui/shop/shortage.h"
 
 namespace quorral::secret_room {
-
-std::string PriceText(int price, const Term& freeText) {
-    return price == 0 ? freeText.Localize() : ToCurrencyString(price);
-}
 
 bool TrySpendMoney(int price, const std::string& source) {
     if (!ui::TryPayMoney(price)) return false;

@@ -3,7 +3,6 @@
 
 #include "core/shop/packs_manager.h"
 #include "core/windows/windows_manager.h"
-#include "drive/driver.h"
 #include "engine/engine.h"
 #include "engine/host/stored_settings.h"
 #include "engine/scene/scenes.h"
@@ -12,6 +11,7 @@
 #include "rewards/daily_bonus/daily_bonus_manager.h"
 #include "rewards/puzzles/puzzle_manager.h"
 #include "slot_machine/tournament/tournament_manager.h"
+#include "support/driver_test.h"
 
 namespace quorral::rewards {
 namespace {
@@ -21,18 +21,13 @@ using testing::IsEmpty;
 
 constexpr int CoinsOfTheFirstDay = 5000;
 
-class DailyScreensTest : public testing::Test {
+class DailyScreensTest : public DriverTest {
 protected:
     DailyScreensTest() {
         game.Device().clock.now = DateTime(2027, 3, 1, 13);  // A Monday, when no photo pack runs.
         game.SkipIntroduction();
     }
-    ~DailyScreensTest() override { EXPECT_THAT(game.Errors(), IsEmpty()); }
 
-    template <class T>
-    static T& Get() {
-        return ManagersHolder::GetManager<T>();
-    }
     BigInt Money() { return game.State().wallet.at("Money"); }
     bool IsWheelPrize(const BigInt& amount) {
         const auto& wheel = Get<daily_bonus::DailyBonusManager>();
@@ -48,10 +43,6 @@ protected:
         game.Relaunch();
         ASSERT_TRUE(game.WaitUntil([&] { return game.SceneNames() == MainScene; }));
         game.Wait(0.6);
-    }
-    void TapWhenReachable(const std::string& name) {
-        ASSERT_TRUE(game.WaitUntil([&] { return game.HasTarget(name); })) << name;
-        game.Tap(name);
     }
     void Open(const std::string& window) {
         game.OpenWindow(window);
@@ -80,7 +71,6 @@ protected:
     }
 
     const std::vector<std::string> MainScene{"MainTest"};
-    drive::Driver game;
 };
 
 TEST_F(DailyScreensTest, AMonthOfVisitsPaysEveryDailyRewardOnce) {

@@ -3,23 +3,17 @@
 
 #include <gmock/gmock.h>
 
-#include "core/registry/managers_holder.h"
-#include "drive/driver.h"
+#include "support/driver_test.h"
 
 namespace quorral {
 
-class MainScreenTest : public testing::Test {
+class MainScreenTest : public DriverTest {
 protected:
     void SetUp() override {
         game.SkipIntroduction();
         EnterMainScreen();
     }
-    void TearDown() override { EXPECT_THAT(game.Errors(), testing::IsEmpty()); }
 
-    template <class T>
-    static T& Get() {
-        return ManagersHolder::GetManager<T>();
-    }
     static int Amount(CurrencyType currency) {
         return Get<QuorralWallet>().GetCurrency(currency).ToInt();
     }
@@ -49,8 +43,6 @@ protected:
         const auto& events = game.Device().analytics.routed;
         return std::ranges::count_if(events, [&](auto& event) { return event.name == name; });
     }
-
-    drive::Driver game;
 
 private:
     void EnterMainScreen() {

@@ -2,6 +2,7 @@
 
 #include "core/util/date_time_extensions.h"
 #include "ui/shop/shortage.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::bets {
 
@@ -141,7 +142,7 @@ void BetsView::RefreshBets() {
 void BetsView::UpdateRefreshPrice() {
     const int price = _betsManager->GetRefreshPrice();
     refreshPriceLabel->SetText(
-        FormatPrice(refreshPriceTextTemplate, price, refreshFreePriceTextKey));
+        FormatText(refreshPriceTextTemplate, ui::PriceText(price, refreshFreePriceTextKey)));
 }
 
 }

@@ -1,8 +1,8 @@
 #include "bets/placing/bet_girls_selection_window.h"
 
-#include "bets/bet_view.h"
 #include "core/numbers/value_formatter.h"
 #include "core/util/list_extensions.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::bets {
 
@@ -23,7 +23,7 @@ void GirlView::OnCreated() {
 void GirlView::Initialize(Sprite avatarSprite, std::string girlName, int price) {
     avatar->SetSprite(std::move(avatarSprite));
     nameLabel->SetText(std::move(girlName));
-    priceLabel->SetText(FormatPrice(priceTextTemplate, price, priceFreeTextKey));
+    priceLabel->SetText(FormatText(priceTextTemplate, ui::PriceText(price, priceFreeTextKey)));
 }
 
 void GirlView::SetSelected(bool selected) {

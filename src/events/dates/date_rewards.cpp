@@ -1,7 +1,7 @@
 #include "events/dates/date_rewards.h"
 
-#include "core/analytics/analytics_manager.h"
 #include "core/save/data_saver.h"
+#include "core/wallet/income.h"
 #include "engine/locale/localization.h"
 
 namespace quorral::events::dates {
@@ -12,12 +12,9 @@ Rewards MultiplyRewards(Rewards rewards, float coefficient) {
 }
 
 void PayRewards(const Rewards& rewards) {
-    auto& analytics = ManagersHolder::GetManager<AnalyticsManager>();
-    auto& wallet = ManagersHolder::GetManager<QuorralWallet>();
     ManagersHolder::GetManager<DataSaver>().RemoveData(UnpaidDateKey);
     for (const auto& [currency, amount] : rewards) {
-        analytics.SendProductMovement(ProductAction::Received, currency, "dates_win");
-        wallet.IncreaseCurrency(currency, BigInt::FromDouble(amount));
+        CreditIncome(currency, BigInt::FromDouble(amount), "dates_win");
     }
 }
 

@@ -1,20 +1,11 @@
 #include "events/dates/dates_availability_controller.h"
 
-#include "engine/host/stored_settings.h"
+#include "core/save/stored_flags.h"
 
 namespace quorral::events::dates {
-namespace {
-
-void StoreFlag(std::string_view key, bool value) {
-    GetStoredSettings().SetInt(key, value ? 1 : 0);
-    GetStoredSettings().Save();
-}
-
-}
 
 DatesAvailabilityController::DatesAvailabilityController(Event<>& upgradeCompleted)
-    : _active(GetStoredSettings().GetInt(DatesAvailabilityKey) != 0),
-      _opened(GetStoredSettings().GetInt(DatesOpenedKey) != 0) {
+    : _active(GetStoredFlag(DatesAvailabilityKey)), _opened(GetStoredFlag(DatesOpenedKey)) {
     CheckAvailability();
     upgradeCompleted.Subscribe(this, &DatesAvailabilityController::CheckAvailability);
 }

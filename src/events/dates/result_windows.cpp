@@ -2,7 +2,6 @@
 
 #include "core/analytics/analytics_manager.h"
 #include "core/numbers/value_formatter.h"
-#include "core/util/list_extensions.h"
 #include "ui/rewards/payout.h"
 
 namespace quorral::events::dates {
@@ -22,9 +21,7 @@ void RewardsView::Initialize(const Rewards& rewards) {
         auto& item = Instantiate<RewardItemView>(rewardItemTemplate, *rewardsHolder);
         _rewardItems.emplace_back(item.GetNode());
         item.SetLabel(FormatText(rewardTextTemplate, ToReadableString(BigInt::FromDouble(amount))));
-        if (const auto* icon = FindBy(rewardIcons, &RewardIcon::type, currency)) {
-            item.SetIcon(icon->sprite);
-        }
+        if (const Sprite icon = ui::IconOf(rewardIcons, currency)) item.SetIcon(icon);
     }
 }
 

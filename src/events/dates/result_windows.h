@@ -9,6 +9,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "events/dates/date_rewards.h"
+#include "ui/rewards/reward_icons.h"
 
 namespace quorral::events::dates {
 
@@ -30,16 +31,9 @@ public:
     void Initialize(const Rewards& rewards);
 
 private:
-    struct RewardIcon {
-        CurrencyType type = CurrencyType::Money;
-        Sprite sprite;
-
-        void Describe(Fields& fields) { fields.Add("type", type).Add("sprite", sprite); }
-    };
-
     Template rewardItemTemplate;
     Ref<Node> rewardsHolder;
-    std::vector<RewardIcon> rewardIcons;
+    std::vector<ui::RewardIcon<CurrencyType>> rewardIcons;
     std::string rewardTextTemplate = "+{0}";
 
     std::vector<Ref<Node>> _rewardItems;

@@ -3,6 +3,8 @@
 #include "engine/base/random.h"
 #include "engine/scene/scenes.h"
 #include "ui/rewards/payout.h"
+#include "ui/widgets/paging.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::events::dates {
 namespace {
@@ -91,10 +93,8 @@ void RoomController::Subscribe() {
 
 void RoomController::FixedUpdate() {
     const TimeSpan timeLeft = _roomEventManager->GetTimeLeft(GirlId());
-    const bool locked = timeLeft > TimeSpan::Zero();
-    timerLabel->SetActive(locked);
+    const bool locked = ui::ShowCountdown(*timerLabel, timerTextTemplate, timeLeft);
     infoPanelAnimation->SetActive(locked);
-    if (locked) timerLabel->SetTerm(timerTextTemplate.key, timeLeft.Format());
 }
 
 const config::StepData& RoomController::CurrentStep() const {
@@ -122,8 +122,7 @@ void RoomController::DrawGirl(bool resetProgress) {
 void RoomController::PresentGirl() {
     DrawGirl(true);
     const int index = girlsController->CurrentGirlIndex();
-    nextButton->SetActive(index < girlsController->GirlsCount() - 1);
-    previousButton->SetActive(index > 0);
+    ui::ShowPageArrows(*previousButton, *nextButton, index, girlsController->GirlsCount());
     UpdateButtons();
 }
 

@@ -1,8 +1,8 @@
 #include "events/frozen_girls/board_game_view.h"
 
 #include "core/numbers/value_formatter.h"
-#include "core/util/list_extensions.h"
 #include "ui/rewards/payout.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::events::frozen_girls {
 namespace {
@@ -28,9 +28,9 @@ void RewardAnimation::OnCreated() {
 }
 
 void RewardAnimation::SetReward(RewardType type, int amount) {
-    const auto* item = FindBy(rewards, &RewardItem::type, type);
-    if (!item) return;
-    rewardIcon->SetSprite(item->sprite);
+    const Sprite icon = ui::IconOf(rewards, type);
+    if (!icon) return;
+    rewardIcon->SetSprite(icon);
     rewardAmountLabel->SetText(ToReadableString(amount));
 }
 
@@ -66,10 +66,7 @@ void BoardGameView::OnCreated() {
 }
 
 void BoardGameView::FixedUpdate() {
-    const TimeSpan timeLeft = _diceManager->TimeLeft();
-    const bool waiting = timeLeft > TimeSpan::Zero();
-    timerLabel->SetActive(waiting);
-    if (waiting) timerLabel->SetTerm(timerTextKey.key, timeLeft.Format());
+    ui::ShowCountdown(*timerLabel, timerTextKey, _diceManager->TimeLeft());
 }
 
 void BoardGameView::Roll() {

@@ -5,6 +5,7 @@
 #include "events/frozen_girls/board_manager.h"
 #include "events/frozen_girls/board_pieces.h"
 #include "events/frozen_girls/dice_manager.h"
+#include "ui/rewards/reward_icons.h"
 
 namespace quorral::events::frozen_girls {
 
@@ -22,20 +23,13 @@ public:
     Event<> ShownEvent;
 
 private:
-    struct RewardItem {
-        RewardType type = RewardType::None;
-        Sprite sprite;
-
-        void Describe(Fields& fields) { fields.Add("type", type).Add("sprite", sprite); }
-    };
-
     void OnCreated() override;
 
     Ref<Image> background;
     Ref<Image> rewardIcon;
     Ref<Label> rewardAmountLabel;
     Ref<Node> rewardsViewHolder;
-    std::vector<RewardItem> rewards;
+    std::vector<ui::RewardIcon<RewardType>> rewards;
     float backgroundFadeDuration = 0.5f;
     float backgroundFadeInValue = 1;
     float backgroundFadeOutValue = 0;

@@ -1,7 +1,7 @@
 #include "events/frozen_girls/board_manager.h"
 
-#include "core/analytics/analytics_manager.h"
 #include "core/util/list_extensions.h"
+#include "core/wallet/income.h"
 #include "events/frozen_girls/frozen_girls_event_wallet.h"
 #include "events/frozen_girls/frozen_girls_manager.h"
 
@@ -26,9 +26,7 @@ constexpr int HairdryersCutOffPoints = 400;
 
 template <class WalletType, class Currency>
 void Pay(Currency currency, int amount) {
-    ManagersHolder::GetManager<AnalyticsManager>().SendProductMovement(ProductAction::Received,
-                                                                       currency, "dice_board");
-    ManagersHolder::GetManager<WalletType>().IncreaseCurrency(currency, amount);
+    CreditIncome<WalletType>(currency, amount, "dice_board");
 }
 
 }

@@ -1,7 +1,7 @@
 #include "events/frozen_girls/dice_manager.h"
 
-#include "core/analytics/analytics_manager.h"
 #include "core/network/network_time_provider.h"
+#include "core/wallet/income.h"
 
 namespace quorral::events::frozen_girls {
 
@@ -19,10 +19,9 @@ void DiceManager::FixedUpdate() {
     if (!_diceContainer.countDownActive || TimeLeft() > TimeSpan::Zero()) return;
     if (!_networkTimeProvider->IsDateHonest()) return;
 
-    constexpr auto dice = FrozenGirlsEventCurrencyType::Dice;
     _diceContainer.countDownActive = false;
-    _analyticsManager->SendProductMovement(ProductAction::Received, dice, "dice_manager");
-    _wallet->IncreaseCurrency(dice, TickAmount);
+    CreditIncome<FrozenGirlsEventWallet>(FrozenGirlsEventCurrencyType::Dice, TickAmount,
+                                         "dice_manager");
 }
 
 }

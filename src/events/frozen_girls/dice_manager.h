@@ -5,7 +5,6 @@
 #include "events/frozen_girls/frozen_girls_event_wallet.h"
 
 namespace quorral::inline core {
-class AnalyticsManager;
 class NetworkTimeProvider;
 }
 
@@ -44,7 +43,6 @@ private:
 
     DiceContainer _diceContainer;
     ManagerReference<FrozenGirlsEventWallet> _wallet;
-    ManagerReference<AnalyticsManager> _analyticsManager;
     ManagerReference<NetworkTimeProvider> _networkTimeProvider;
 };
 

@@ -1,5 +1,6 @@
 #include "locations/ads/watch_ads_money_window.h"
 
+#include "core/wallet/income.h"
 #include "ui/widgets/currency_view.h"
 
 namespace quorral::locations {
@@ -22,9 +23,7 @@ void WatchAdsMoneyWindow::Open(IWindowsManager& windowsManager, const WindowArgs
 void WatchAdsMoneyWindow::OnAdWatched() {
     _analyticsManager->SendCustomEvent("adsMoneyWatchedCompleted");
     _videoRewardManager->AdsCoinsRewardReceived();
-    _analyticsManager->SendProductMovement(ProductAction::Received, CurrencyType::Money,
-                                           "watch_ads_money_window");
-    _wallet->IncreaseCurrency(CurrencyType::Money, GetReward());
+    CreditIncome(CurrencyType::Money, GetReward(), "watch_ads_money_window");
     Close();
 }
 

@@ -22,7 +22,6 @@ private:
     Ref<Label> rewardLabel;
     std::string rewardTextTemplate = "+{0}";
 
-    ManagerReference<QuorralWallet> _wallet;
     ManagerReference<LocationController> _locationController;
     ManagerReference<VideoRewardManager> _videoRewardManager;
     ManagerReference<AnalyticsManager> _analyticsManager;

@@ -2,6 +2,7 @@
 
 #include "core/numbers/value_formatter.h"
 #include "ui/shop/shortage.h"
+#include "ui/widgets/paging.h"
 
 namespace quorral::locations::photo_chat {
 
@@ -85,7 +86,7 @@ const Message* ChatPhotoViewWindow::ActiveMessage() const {
 
 void ChatPhotoViewWindow::Browse(int offset) {
     if (_photosCount == 0 || photoView->AnimationActive()) return;
-    _activePhoto = (_activePhoto + offset + _photosCount) % _photosCount;
+    _activePhoto = ui::TurnPage(_activePhoto, offset, _photosCount);
     UpdateCounter();
     ShowPhoto(false);
 }

@@ -1,6 +1,6 @@
 #include "locations/dialogs/reward_progress.h"
 
-#include "engine/scene/template.h"
+#include "core/wallet/income.h"
 
 namespace quorral::locations::dialogs {
 
@@ -13,10 +13,7 @@ void RewardProgress::Describe(Fields& fields) {
     fields.Add("rewardIcon", rewardIcon).Add("valueChangeDuration", valueChangeDuration);
     fields.Add("scaleDuration", scaleDuration).Add("scaleValue", scaleValue);
     fields.Add("unScaleValue", unScaleValue);
-    fields.Add("flyDelay", flyDelay).Add("flyDuration", flyDuration);
     _flight.Describe(fields);
-    fields.Add("midFlyScaleValue", midFlyScaleValue).Add("flyScaleValue", flyScaleValue);
-    fields.Add("flyScaleDuration", flyScaleDuration);
     fields.Add("instanceCreationInterval", instanceCreationInterval);
     fields.Add("rewardScaleDuration", rewardScaleDuration);
     fields.Add("rewardScaleValue", rewardScaleValue);
@@ -79,19 +76,11 @@ Sequence RewardProgress::FillBar(int from, int to) {
         .Join(UpdateProgressLabel(from, to, valueChangeDuration));
 }
 
-Ref<Node> RewardProgress::CopyReactionIcon(Node& parent, Vec2 position, float scale) {
-    Image& icon = CopyNode(*reactionIcon, parent);
-    icon.SetColor({});
-    icon.GetNode().SetWorldPosition(position);
-    icon.GetNode().SetScale(scale);
-    return icon.GetNode();
-}
-
 Sequence RewardProgress::ShowValueAnimation(int newValue) {
     const int count = newValue - _progressValue;
     const int fill = std::min(newValue, _rewardManager->GetTargetValue(_step));
     const Vec2 target = reactionIcon->GetNode().WorldPosition();
-    const Ref<Node> marker = CopyReactionIcon(GetNode(), _reactionStartPosition, midFlyScaleValue);
+    const Ref<Node> marker = _flight.PlaceMarker(*reactionIcon, GetNode(), _reactionStartPosition);
 
     const Sequence sequence = NewSequence();
     for (int i = 0; i < count; ++i) {
@@ -105,14 +94,9 @@ Sequence RewardProgress::ShowValueAnimation(int newValue) {
 }
 
 Sequence RewardProgress::ShowReactionRewardAnimation(Vec2 start, Vec2 target) {
-    const Ref<Node> icon = CopyReactionIcon(*reactionsHolder, start, 0);
-    return NewSequence()
-        .Wait(flyDelay)
-        .Insert(0, Scale(icon, midFlyScaleValue, flyScaleDuration))
-        .Append(_flight.Fly(*this, icon, target, flyDuration))
-        .Join(Scale(icon, flyScaleValue, flyDuration))
-        .Call([this] { _audioManager->Play(reactionClip); })
-        .Call([=] { icon->Destroy(); });
+    return _flight.Fly(*this, *reactionIcon, *reactionsHolder, start, target).Call([this] {
+        _audioManager->Play(reactionClip);
+    });
 }
 
 Sequence RewardProgress::CheckLimit(int newValue) {
@@ -122,9 +106,7 @@ Sequence RewardProgress::CheckLimit(int newValue) {
     // The next bar is stored together with the payment, so that no save holds a paid, full bar.
     ++_step;
     UpdateProgressValue(remainder);
-    _analyticsManager->SendProductMovement(ProductAction::Received, CurrencyType::Energy,
-                                           "dialogs");
-    _wallet->IncreaseCurrency(CurrencyType::Energy, _rewardValue);
+    CreditIncome(CurrencyType::Energy, _rewardValue, "dialogs");
     return ShowGrant(remainder);
 }
 

@@ -1,14 +1,12 @@
 // A girl's reward bar: her dialogs' answers fill it, and each full bar pays energy.
 #pragma once
 
-#include "core/analytics/analytics_manager.h"
 #include "core/audio/audio_manager.h"
 #include "core/save/data_saver.h"
-#include "core/wallet/wallet.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "locations/dialogs/reward_manager.h"
-#include "ui/rewards/flight.h"
+#include "ui/rewards/icon_flight.h"
 
 namespace quorral::locations::dialogs {
 
@@ -35,7 +33,6 @@ private:
     Sequence ShowReactionRewardAnimation(Vec2 start, Vec2 target);
     Sequence CheckLimit(int newValue);
     Sequence ShowGrant(int remainder);
-    Ref<Node> CopyReactionIcon(Node& parent, Vec2 position, float scale);
 
     std::string DialogValueProgressTemplate = "DialogProgress_Girl_{0}_Progress";
     std::string DialogIterationProgressTemplate = "DialogProgress_Girl_{0}_Iterations";
@@ -51,12 +48,7 @@ private:
     float scaleDuration = 0.3f;
     float scaleValue = 1.2f;
     float unScaleValue = 1;
-    float flyDelay = 0.3f;
-    float flyDuration = 0.7f;
-    ui::CurvedFlight _flight;
-    float midFlyScaleValue = 0.6f;
-    float flyScaleValue = 1;
-    float flyScaleDuration = 0.3f;
+    ui::IconFlight _flight;
     float instanceCreationInterval = 0.3f;
     float rewardScaleDuration = 0.5f;
     float rewardScaleValue = 1.4f;
@@ -70,9 +62,7 @@ private:
     AudioClip rewardClip;
 
     ManagerReference<RewardManager> _rewardManager;
-    ManagerReference<QuorralWallet> _wallet;
     ManagerReference<DataSaver> _dataSaver;
-    ManagerReference<AnalyticsManager> _analyticsManager;
     ManagerReference<AudioManager> _audioManager;
     int _progressValue = 0;
     int _rewardValue = 0;

@@ -1,6 +1,7 @@
 #include "locations/room/location_view.h"
 
 #include "core/config/resource_loader.h"
+#include "ui/widgets/paging.h"
 
 namespace quorral::locations {
 
@@ -115,8 +116,7 @@ void LocationView::MoveRight() {
 
 void LocationView::SetArrowsActive(int selectedIndex) {
     if (!_room) return;
-    arrowLeft->SetActive(selectedIndex > 0);
-    arrowRight->SetActive(selectedIndex < ScrollSnap().PageCount() - 1);
+    ui::ShowPageArrows(*arrowLeft, *arrowRight, selectedIndex, ScrollSnap().PageCount());
 }
 
 void LocationView::EnterUpgradeMode() {

@@ -1,6 +1,7 @@
 #include "locations/room/room_completed_animation.h"
 
 #include "core/windows/windows_queue.h"
+#include "ui/widgets/panel_group.h"
 
 namespace quorral::locations {
 
@@ -15,13 +16,11 @@ Sequence RoomCompletedAnimation::ShowAnimation() {
 }
 
 Sequence RoomCompletedAnimation::HidePanels() {
-    const Sequence hiding = NewSequence();
-    for (const auto& panel : panels) hiding.Join(panel->Disappear());
-    return hiding;
+    return ui::SlidePanels(*this, panels, false);
 }
 
 void RoomCompletedAnimation::ShowPanels() {
-    for (const auto& panel : panels) panel->Appear();
+    ui::SlidePanels(*this, panels, true);
 }
 
 void RoomCompletedAnimation::ShowWindows() {

@@ -1,13 +1,8 @@
 #include "locations/walkthrough/quorral_tutorial.h"
 
-#include "core/util/list_extensions.h"
 #include "engine/base/log.h"
 
 namespace quorral::locations {
-
-void QuorralTutorial::TutorialStep::ShowComponent(bool active) const {
-    for (const auto& component : components) component->SetActive(active);
-}
 
 void QuorralTutorial::Describe(Fields& fields) {
     fields.Add("locationView", locationView).Add("upgradeButton", upgradeButton);
@@ -16,12 +11,11 @@ void QuorralTutorial::Describe(Fields& fields) {
 }
 
 void QuorralTutorial::HideAllComponents() {
-    for (const TutorialStep& step : tutorialSteps) step.ShowComponent(false);
+    ui::HideSteps(tutorialSteps);
 }
 
 void QuorralTutorial::ActivateStepComponents(bool active) {
-    const auto* step = FindBy(tutorialSteps, &TutorialStep::id, _tutorialContainer->StepId());
-    if (step) step->ShowComponent(active);
+    ui::ShowStep(tutorialSteps, _tutorialContainer->StepId(), active);
 }
 
 void QuorralTutorial::OnStarted() {

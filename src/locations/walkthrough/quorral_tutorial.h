@@ -3,6 +3,7 @@
 
 #include "core/tutorial/tutorial_manager.h"
 #include "locations/room/location_view.h"
+#include "ui/tutorial/tutorial_steps.h"
 
 namespace quorral::locations {
 
@@ -10,14 +11,6 @@ namespace quorral::locations {
 /// finish itself are finished by tutorial buttons in the templates.
 class QuorralTutorial : public Component {
 public:
-    struct TutorialStep {
-        std::string id;
-        std::vector<Ref<Node>> components;
-
-        void Describe(Fields& fields) { fields.Add("id", id).Add("components", components); }
-        void ShowComponent(bool active) const;
-    };
-
     void Describe(Fields& fields) override;
     void HideAllComponents();
     /// Of the tutorial's current step.
@@ -45,7 +38,7 @@ private:
 
     Ref<LocationView> locationView;
     Ref<ui::PanelAnimation> upgradeButton;
-    std::vector<TutorialStep> tutorialSteps;
+    std::vector<ui::TutorialStep> tutorialSteps;
     Ref<Toggle> photoChatButton;
     Ref<Toggle> roomButton;
     Ref<Toggle> slotButton;

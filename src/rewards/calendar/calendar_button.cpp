@@ -1,6 +1,6 @@
 #include "rewards/calendar/calendar_button.h"
 
-#include "engine/host/stored_settings.h"
+#include "core/save/stored_flags.h"
 #include "slot_machine/screen/slot_machine_view.h"
 
 namespace quorral::rewards::calendar {
@@ -11,7 +11,7 @@ void CalendarButtonVisibilityChecker::Describe(Fields& fields) {
 
 void CalendarButtonVisibilityChecker::OnCreated() {
     using Self = CalendarButtonVisibilityChecker;
-    _calendarButtonActivated = GetStoredSettings().GetInt(CalendarButtonActivatedKey) != 0;
+    _calendarButtonActivated = GetStoredFlag(CalendarButtonActivatedKey);
     ApplyVisibility();
     _networkTimeProvider->DateUpdatedEvent.Subscribe(this, &Self::ApplyVisibility);
     slotMachineView->AnimationCompletedEvent.Subscribe(this, &Self::OnSpinPresented);
@@ -20,8 +20,7 @@ void CalendarButtonVisibilityChecker::OnCreated() {
 void CalendarButtonVisibilityChecker::OnSpinPresented() {
     if (_calendarButtonActivated || !_tutorialManager->IsCompleted(tutorial::SlotMachine)) return;
     _calendarButtonActivated = true;
-    GetStoredSettings().SetInt(CalendarButtonActivatedKey, 1);
-    GetStoredSettings().Save();
+    StoreFlag(CalendarButtonActivatedKey, true);
     _windowsManager->Open("RewardCalendarUnlockedWindow");
     ApplyVisibility();
 }

@@ -1,5 +1,6 @@
 #include "rewards/calendar/calendar_reward_animation.h"
 
+#include "core/wallet/income.h"
 #include "ui/rewards/payout.h"
 
 namespace quorral::rewards::calendar {
@@ -41,7 +42,7 @@ Sequence CalendarRewardAnimation::ShowItem(RewardType rewardType, int rewardAmou
                                            Action callback) {
     return NewSequence()
         .Call([=, this] {
-            rewardImage->SetSprite(IconOf(rewardIcons, rewardType));
+            rewardImage->SetSprite(ui::IconOf(rewardIcons, rewardType));
             if (rewardLabel && rewardAmount > 0) rewardLabel->SetText(std::to_string(rewardAmount));
             _audioManager->Play(itemClip);
         })
@@ -55,8 +56,12 @@ Sequence CalendarRewardAnimation::ShowItem(RewardType rewardType, int rewardAmou
 void CalendarRewardAnimation::ApplyReward(RewardType rewardType, int rewardAmount,
                                           Action callback) {
     switch (rewardType) {
-        case RewardType::Coins: Credit(CurrencyType::Money, rewardAmount); return callback();
-        case RewardType::Energy: Credit(CurrencyType::Energy, rewardAmount); return callback();
+        case RewardType::Coins:
+            CreditIncome(CurrencyType::Money, rewardAmount, "calendar");
+            return callback();
+        case RewardType::Energy:
+            CreditIncome(CurrencyType::Energy, rewardAmount, "calendar");
+            return callback();
         case RewardType::Puzzle:
             const auto placed =
                 _puzzleManager->PlacePieces(_calendarManager->GetWeeklyPuzzles(), rewardAmount);
@@ -65,11 +70,6 @@ void CalendarRewardAnimation::ApplyReward(RewardType rewardType, int rewardAmoun
                 "PuzzleWindow", {placed->puzzleId, true, placed->oldProgressIndex, callback});
     }
     throw std::out_of_range("rewardType");
-}
-
-void CalendarRewardAnimation::Credit(CurrencyType currency, int amount) {
-    _analyticsManager->SendProductMovement(ProductAction::Received, currency, "calendar");
-    _wallet->IncreaseCurrency(currency, amount);
 }
 
 }

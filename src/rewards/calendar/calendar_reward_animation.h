@@ -1,16 +1,14 @@
 // Presents the rewards of a collected day one after another, and applies each as it leaves.
 #pragma once
 
-#include "core/analytics/analytics_manager.h"
 #include "core/audio/audio_manager.h"
-#include "core/wallet/wallet.h"
 #include "core/windows/windows_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "rewards/calendar/calendar_manager.h"
 #include "rewards/puzzles/puzzle_manager.h"
-#include "rewards/reward_icons.h"
+#include "ui/rewards/reward_icons.h"
 
 namespace quorral::rewards::calendar {
 
@@ -32,14 +30,13 @@ public:
 
 private:
     void OnCreated() override;
-    void Credit(CurrencyType currency, int amount);
 
     Ref<Node> content;
     Ref<Image> background;
     Ref<Image> rewardImage;
     Ref<Label> rewardLabel;
     Ref<CanvasGroup> title;
-    std::vector<RewardIcon<RewardType>> rewardIcons;
+    std::vector<ui::RewardIcon<RewardType>> rewardIcons;
     float interval = 0.5f;
     float scaleDuration = 0.5f;
     float scaleValue = 1;
@@ -54,10 +51,8 @@ private:
 
     ManagerReference<CalendarManager> _calendarManager;
     ManagerReference<puzzles::PuzzleManager> _puzzleManager;
-    ManagerReference<QuorralWallet> _wallet;
     ManagerReference<WindowsManager> _windowsManager;
     ManagerReference<AudioManager> _audioManager;
-    ManagerReference<AnalyticsManager> _analyticsManager;
 };
 
 }

@@ -31,7 +31,7 @@ void DailyItemView::SetDayNumber(int dayNumber) {
 
 void DailyItemView::AddReward(const config::Reward& reward) {
     auto& view = Instantiate<RewardView>(rewardView, *rewardsHolder);
-    view.SetIcon(IconOf(rewardIcons, reward.type));
+    view.SetIcon(ui::IconOf(rewardIcons, reward.type));
     view.SetLabel(ValueFormatter::Format(reward.amount));
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
 #include "rewards/calendar/calendar_config.h"
-#include "rewards/reward_icons.h"
+#include "ui/rewards/reward_icons.h"
 
 namespace quorral::rewards::calendar {
 
@@ -42,7 +42,7 @@ private:
     Ref<Node> collectedMark;
     Ref<Node> rewardsHolder;
     Template rewardView;
-    std::vector<RewardIcon<RewardType>> rewardIcons;
+    std::vector<ui::RewardIcon<RewardType>> rewardIcons;
 
     int _dayNumber = 0;
 };

@@ -1,6 +1,7 @@
 #include "rewards/calendar/reward_calendar_window.h"
 
 #include "rewards/calendar/calendar_reward_animation.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::rewards::calendar {
 
@@ -48,12 +49,7 @@ void RewardCalendarWindow::Open(IWindowsManager& windowsManager, const WindowArg
 void RewardCalendarWindow::FixedUpdate() {
     if (!_calendarManager->IsCalendarAvailable()) Close();
     const TimeSpan left = _calendarManager->TimeLeft();
-    timerLabel->SetActive(left > TimeSpan::Zero());
-    if (left > TimeSpan::Zero()) {
-        timerLabel->SetTerm(timerAlias.key, left.Format());
-    } else {
-        UpdateTouchHandlerLabel();
-    }
+    if (!ui::ShowCountdown(*timerLabel, timerAlias, left)) UpdateTouchHandlerLabel();
 }
 
 void RewardCalendarWindow::Reset() {

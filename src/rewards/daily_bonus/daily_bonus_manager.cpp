@@ -1,6 +1,7 @@
 #include "rewards/daily_bonus/daily_bonus_manager.h"
 
 #include "core/util/list_extensions.h"
+#include "core/wallet/income.h"
 
 namespace quorral::rewards::daily_bonus {
 namespace {
@@ -48,8 +49,7 @@ void DailyBonusManager::PayCoin() {
 void DailyBonusManager::PayRest() {
     const int rest = _dataSaver->GetData(UnpaidKey, 0);
     _dataSaver->RemoveData(UnpaidKey);
-    _analyticsManager->SendProductMovement(ProductAction::Received, CurrencyType::Money, "wheel");
-    _wallet->IncreaseCurrency(CurrencyType::Money, rest);
+    CreditIncome(CurrencyType::Money, rest, "wheel");
 }
 
 void DailyBonusManager::FixedUpdate() {

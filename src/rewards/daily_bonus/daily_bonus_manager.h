@@ -1,7 +1,6 @@
 // The daily free spin of the bonus wheel, and the draw of its sector.
 #pragma once
 
-#include "core/analytics/analytics_manager.h"
 #include "core/save/data_saver.h"
 #include "core/wallet/wallet.h"
 #include "engine/scene/component.h"
@@ -81,7 +80,6 @@ private:
     TimeSpan _restoreTime;
     ManagerReference<DataSaver> _dataSaver;
     ManagerReference<QuorralWallet> _wallet;
-    ManagerReference<AnalyticsManager> _analyticsManager;
 };
 
 }

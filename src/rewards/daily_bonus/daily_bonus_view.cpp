@@ -1,6 +1,8 @@
 #include "rewards/daily_bonus/daily_bonus_view.h"
 
+#include "core/analytics/analytics_manager.h"
 #include "core/numbers/value_formatter.h"
+#include "ui/widgets/panel_group.h"
 
 namespace quorral::rewards::daily_bonus {
 
@@ -96,9 +98,7 @@ Sequence DailyBonusView::RotateWheel(float targetAngle) {
 }
 
 Sequence DailyBonusView::HidePanels(bool hidden) {
-    const Sequence moves = NewSequence();
-    for (const auto& panel : panels) moves.Join(hidden ? panel->Disappear() : panel->Appear());
-    return moves;
+    return ui::SlidePanels(*this, panels, !hidden);
 }
 
 void DailyNotificationWatcher::OnCreated() {

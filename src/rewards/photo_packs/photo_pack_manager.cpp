@@ -1,9 +1,9 @@
 #include "rewards/photo_packs/photo_pack_manager.h"
 
-#include "core/analytics/analytics_manager.h"
 #include "core/network/network_time_provider.h"
 #include "core/util/date_time_extensions.h"
 #include "core/util/list_extensions.h"
+#include "core/wallet/income.h"
 
 namespace quorral::rewards::photo_packs {
 namespace {
@@ -80,9 +80,7 @@ void PhotoPackManager::ApplyReward(std::string_view packId, int index) {
     const auto* pack = GetPack(packId);
     if (!pack || index < 0 || index >= std::ssize(pack->cards)) return;
     for (const auto& reward : pack->cards[index].rewards) {
-        _analyticsManager->SendProductMovement(ProductAction::Received, reward.rewardType,
-                                               "photo_pack");
-        _wallet->IncreaseCurrency(reward.rewardType, reward.amount);
+        CreditIncome(reward.rewardType, reward.amount, "photo_pack");
     }
 }
 

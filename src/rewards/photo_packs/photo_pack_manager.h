@@ -5,7 +5,6 @@
 #include "rewards/photo_packs/photo_packs_config.h"
 
 namespace quorral::inline core {
-class AnalyticsManager;
 class NetworkTimeProvider;
 }
 
@@ -67,8 +66,6 @@ private:
     config::PhotoPacks _photoPacks;
     std::vector<PackProgress> _packsProgress;
     ManagerReference<NetworkTimeProvider> _networkTimeProvider;
-    ManagerReference<AnalyticsManager> _analyticsManager;
-    ManagerReference<QuorralWallet> _wallet;
 };
 
 }

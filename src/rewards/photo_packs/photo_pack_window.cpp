@@ -9,7 +9,7 @@ void PhotoPackRewardView::Describe(Fields& fields) {
 }
 
 void PhotoPackRewardView::UpdateView(CurrencyType type, int amount) {
-    const Sprite sprite = IconOf(rewards, type);
+    const Sprite sprite = ui::IconOf(rewards, type);
     if (sprite && icon) icon->SetSprite(sprite);
     if (sprite && amountLabel) amountLabel->SetText(ui::AmountText(amount));
 }

@@ -8,8 +8,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "rewards/photo_packs/photo_pack_manager.h"
-#include "rewards/reward_icons.h"
 #include "secret_room/secret_room_locker.h"
+#include "ui/rewards/reward_icons.h"
 
 namespace quorral::rewards::photo_packs {
 
@@ -19,7 +19,7 @@ public:
     void UpdateView(CurrencyType type, int amount);
 
 private:
-    std::vector<RewardIcon<CurrencyType>> rewards;
+    std::vector<ui::RewardIcon<CurrencyType>> rewards;
     Ref<Image> icon;
     Ref<Label> amountLabel;
 };

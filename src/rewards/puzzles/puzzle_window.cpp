@@ -2,6 +2,7 @@
 
 #include "core/config/resource_loader.h"
 #include "core/util/list_extensions.h"
+#include "ui/widgets/paging.h"
 
 namespace quorral::rewards::puzzles {
 
@@ -89,9 +90,9 @@ void PuzzleWindow::ShowPuzzle(int index) {
 }
 
 void PuzzleWindow::UpdatePuzzlesVisibility() {
-    for (int i = 0; i < std::ssize(_puzzles); ++i) _puzzles[i]->SetActive(i == _activePuzzleIndex);
-    previousButton->SetActive(_activePuzzleIndex > 0);
-    nextButton->SetActive(_activePuzzleIndex + 1 < std::ssize(_puzzles));
+    const int count = static_cast<int>(_puzzles.size());
+    for (int i = 0; i < count; ++i) _puzzles[i]->SetActive(i == _activePuzzleIndex);
+    ui::ShowPageArrows(*previousButton, *nextButton, _activePuzzleIndex, count);
 }
 
 void PuzzleWindow::SetProgressLabel() {

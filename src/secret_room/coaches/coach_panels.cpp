@@ -1,6 +1,6 @@
 #include "secret_room/coaches/coach_panels.h"
 
-#include "secret_room/purchases.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::secret_room {
 namespace {
@@ -49,7 +49,7 @@ void CoachesRoomUpgradePanel::SetCompleted(bool completed) {
 }
 
 std::string CoachesRoomUpgradePanel::GetPriceText(int price) const {
-    return PriceText(price, freePriceTextKey);
+    return ui::PriceText(price, freePriceTextKey);
 }
 
 void BonusInfoPanel::Describe(Fields& fields) {

@@ -1,7 +1,5 @@
 #include "secret_room/coaches/coaches_room_tutorial.h"
 
-#include "core/util/list_extensions.h"
-
 namespace quorral::secret_room {
 
 void CoachesRoomTutorial::Describe(Fields& fields) {
@@ -75,15 +73,11 @@ void CoachesRoomTutorial::Once(Event<>& event, std::function<void()> handler) {
 }
 
 void CoachesRoomTutorial::ShowCurrentStep(bool visible) {
-    const auto* step = FindBy(tutorialSteps, &TutorialStep::id, _tutorialContainer->StepId());
-    if (!step) return;
-    for (const Ref<Node>& component : step->components) component->SetActive(visible);
+    ui::ShowStep(tutorialSteps, _tutorialContainer->StepId(), visible);
 }
 
 void CoachesRoomTutorial::HideAllSteps() {
-    for (const TutorialStep& step : tutorialSteps) {
-        for (const Ref<Node>& component : step.components) component->SetActive(false);
-    }
+    ui::HideSteps(tutorialSteps);
 }
 
 }

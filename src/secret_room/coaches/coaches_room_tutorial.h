@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "secret_room/coaches/coaches_bonus_manager.h"
 #include "ui/rewards/flight.h"
+#include "ui/tutorial/tutorial_steps.h"
 
 namespace quorral::secret_room {
 
@@ -16,13 +17,6 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    struct TutorialStep {
-        std::string id;
-        std::vector<Ref<Node>> components;
-
-        void Describe(Fields& fields) { fields.Add("id", id).Add("components", components); }
-    };
-
     void OnCreated() override;
     void RefundLevels();
 
@@ -33,7 +27,7 @@ private:
     void ShowCurrentStep(bool visible);
     void HideAllSteps();
 
-    std::vector<TutorialStep> tutorialSteps;
+    std::vector<ui::TutorialStep> tutorialSteps;
     Ref<Button> startOkButton;
     Ref<Button> freeBonusButton;
     Ref<Button> bonusButton;

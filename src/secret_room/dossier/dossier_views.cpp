@@ -1,6 +1,7 @@
 #include "secret_room/dossier/dossier_views.h"
 
-#include "secret_room/purchases.h"
+#include "ui/widgets/paging.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::secret_room::dossier {
 
@@ -59,7 +60,7 @@ void DossierPhotoView::Initialize(PhotoState photoState, Sprite sprite, Sprite b
 }
 
 void DossierPhotoView::SetPrice(int price) {
-    priceLabel->SetText(FormatText(priceTextTemplate, PriceText(price, freeTextKey)));
+    priceLabel->SetText(FormatText(priceTextTemplate, ui::PriceText(price, freeTextKey)));
 }
 
 void DossierCoachView::ProfileLine::Describe(Fields& fields, const char* labelField,
@@ -128,7 +129,7 @@ void DossierCoachView::Turn(int step) {
     const int count = static_cast<int>(_photos.size());
     if (count == 0) return;
     ShowCurrentPhoto(false);
-    _currentPhotoIndex = (_currentPhotoIndex + step + count) % count;
+    _currentPhotoIndex = ui::TurnPage(_currentPhotoIndex, step, count);
     ShowCurrentPhoto(true);
     UpdatePhotosCounter();
 }

@@ -3,6 +3,7 @@
 #include "core/windows/windows_manager.h"
 #include "secret_room/coaches/coaches_bonus_manager.h"
 #include "secret_room/purchases.h"
+#include "ui/widgets/paging.h"
 
 namespace quorral::secret_room::dossier {
 namespace {
@@ -126,7 +127,7 @@ void DossierPhotoViewWindow::OnClose() {
 }
 
 void DossierPhotoViewWindow::Turn(int step) {
-    _activePhoto = (_activePhoto + step + PhotosCount()) % PhotosCount();
+    _activePhoto = ui::TurnPage(_activePhoto, step, PhotosCount());
     ShowPhoto();
 }
 

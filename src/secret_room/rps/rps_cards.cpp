@@ -1,7 +1,5 @@
 #include "secret_room/rps/rps_cards.h"
 
-#include "core/util/list_extensions.h"
-
 namespace quorral::secret_room::rps {
 namespace {
 
@@ -9,9 +7,7 @@ namespace {
 constexpr float Beat = 0.3f;
 
 void ShowChoiceOn(Image& icon, const std::vector<CardView::Choice>& choices, ChoiceType type) {
-    if (const auto* choice = FindBy(choices, &CardView::Choice::type, type)) {
-        icon.SetSprite(choice->sprite);
-    }
+    if (const Sprite sprite = ui::IconOf(choices, type)) icon.SetSprite(sprite);
 }
 
 }

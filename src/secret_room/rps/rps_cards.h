@@ -3,18 +3,14 @@
 
 #include "engine/ui/canvas.h"
 #include "secret_room/rps/rps_rewards.h"
+#include "ui/rewards/reward_icons.h"
 
 namespace quorral::secret_room::rps {
 
 /// "RPSCardView" in templates.
 class CardView : public Behaviour {
 public:
-    struct Choice {
-        ChoiceType type{};
-        Sprite sprite;
-
-        void Describe(Fields& fields) { fields.Add("type", type).Add("sprite", sprite); }
-    };
+    using Choice = ui::RewardIcon<ChoiceType>;
 
     void Describe(Fields& fields) override;
 

@@ -17,8 +17,8 @@ void RewardView::Describe(Fields& fields) {
 }
 
 void RewardView::SetRewardIcon(CurrencyType type) {
-    const Reward* reward = FindBy(rewards, &Reward::type, type);
-    if (rewardIcon && reward) rewardIcon->SetSprite(reward->sprite);
+    const Sprite icon = ui::IconOf(rewards, type);
+    if (rewardIcon && icon) rewardIcon->SetSprite(icon);
 }
 
 void RewardView::Show(CurrencyType type, int amount) {

@@ -8,6 +8,7 @@
 #include "engine/ui/label.h"
 #include "secret_room/rps/rps_config.h"
 #include "secret_room/rps/rps_rules.h"
+#include "ui/rewards/reward_icons.h"
 
 namespace quorral::secret_room::rps {
 
@@ -22,16 +23,9 @@ public:
     void Show(CurrencyType type, int amount);
 
 private:
-    struct Reward {
-        CurrencyType type{};
-        Sprite sprite;
-
-        void Describe(Fields& fields) { fields.Add("type", type).Add("sprite", sprite); }
-    };
-
     Ref<Image> rewardIcon;
     Ref<Label> amountLabel;
-    std::vector<Reward> rewards;
+    std::vector<ui::RewardIcon<CurrencyType>> rewards;
 };
 
 /// "RPSRewardPanel" in templates.

@@ -1,7 +1,7 @@
 #include "secret_room/rps/rps_rules.h"
 
-#include "core/analytics/analytics_manager.h"
 #include "core/util/list_extensions.h"
+#include "core/wallet/income.h"
 
 namespace quorral::secret_room::rps {
 namespace {
@@ -41,11 +41,7 @@ int Winnings::Add(CurrencyType type, int amount) {
 void Winnings::Pay() {
     if (std::exchange(_paid, true)) return;
     _dataSaver->RemoveData(UnpaidKey);
-    for (const auto& [type, amount] : _entries) {
-        ManagersHolder::GetManager<AnalyticsManager>().SendProductMovement(ProductAction::Received,
-                                                                           type, "rps_rewards");
-        ManagersHolder::GetManager<QuorralWallet>().IncreaseCurrency(type, amount);
-    }
+    for (const auto& [type, amount] : _entries) CreditIncome(type, amount, "rps_rewards");
 }
 
 void Winnings::Clear() {

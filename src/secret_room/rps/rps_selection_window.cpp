@@ -2,6 +2,7 @@
 
 #include "core/windows/windows_manager.h"
 #include "secret_room/purchases.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::secret_room::rps {
 namespace {
@@ -26,7 +27,7 @@ void RPSGirlSelectionView::OnCreated() {
 }
 
 void RPSGirlSelectionView::SetPriceLabel(int price) {
-    const std::string text = PriceText(price, freePriceTextKey);
+    const std::string text = ui::PriceText(price, freePriceTextKey);
     priceLabel->SetText(price == 0 ? text : FormatText(priceTextTemplate, text));
 }
 

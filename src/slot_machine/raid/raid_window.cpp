@@ -1,9 +1,9 @@
 #include "slot_machine/raid/raid_window.h"
 
-#include "core/analytics/analytics_manager.h"
 #include "core/numbers/value_formatter.h"
 #include "core/tutorial/tutorial_manager.h"
 #include "core/util/list_extensions.h"
+#include "core/wallet/income.h"
 #include "locations/progress/location_controller.h"
 
 namespace quorral::slot_machine::raid {
@@ -63,8 +63,7 @@ void RaidWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
 }
 
 void RaidWindow::OnClose() {
-    _analyticsManager->SendProductMovement(ProductAction::Received, CurrencyType::Money, "raid");
-    _wallet->IncreaseCurrency(CurrencyType::Money, _totalRewardAmount);
+    CreditIncome(CurrencyType::Money, _totalRewardAmount, "raid");
     _callback(_rewardedAttemptsCount == AttemptsCount);
     UIWindow::OnClose();
 }

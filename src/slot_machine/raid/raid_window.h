@@ -1,7 +1,6 @@
 // The raid: three digs at a rival's ground, for three of four hidden rewards.
 #pragma once
 
-#include "core/wallet/wallet.h"
 #include "core/windows/window.h"
 #include "engine/ui/image.h"
 #include "slot_machine/raid/raid_rewards.h"
@@ -9,7 +8,6 @@
 #include "ui/widgets/panel_animation.h"
 
 namespace quorral::inline core {
-class AnalyticsManager;
 class TutorialManager;
 }
 namespace quorral::locations {
@@ -99,10 +97,8 @@ private:
     Callback<bool> _callback;
 
     ManagerReference<locations::LocationController> _locationController;
-    ManagerReference<QuorralWallet> _wallet;
     ManagerReference<AudioManager> _audioManager;
     ManagerReference<TutorialManager> _tutorialManager;
-    ManagerReference<AnalyticsManager> _analyticsManager;
 };
 
 }

@@ -15,9 +15,7 @@ void SlotMachineJackpotAnimation::Describe(Fields& fields) {
     fields.Add("reactionIcon", reactionIcon).Add("reactionsHolder", reactionsHolder);
     fields.Add("startPosition", startPosition).Add("scaleDuration", scaleDuration);
     fields.Add("scaleValue", scaleValue).Add("unScaleValue", unScaleValue);
-    fields.Add("maxInstanceCount", maxInstanceCount).Add("flyDelay", flyDelay);
-    fields.Add("flyDuration", flyDuration).Add("midFlyScaleValue", midFlyScaleValue);
-    fields.Add("flyScaleValue", flyScaleValue).Add("flyScaleDuration", flyScaleDuration);
+    fields.Add("maxInstanceCount", maxInstanceCount);
     fields.Add("instanceCreationInterval", instanceCreationInterval);
     fields.Add("arrivalClip", arrivalClip);
     _flight.Describe(fields);
@@ -27,7 +25,7 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
     ++_playing;
     SetActive(true);
     const Vec2 start = startPosition->WorldPosition();
-    const Ref<Node> startIcon = CopyIcon(GetNode(), start, midFlyScaleValue);
+    const Ref<Node> startIcon = _flight.PlaceMarker(*reactionIcon, GetNode(), start);
 
     const Sequence sequence = NewSequence();
     float time = 0;
@@ -51,24 +49,9 @@ void SlotMachineJackpotAnimation::InvokeCallback() {
 }
 
 Sequence SlotMachineJackpotAnimation::ShowReactionRewardAnimation(Vec2 start, Vec2 target) {
-    const Ref<Node> icon = CopyIcon(*reactionsHolder, start, 0);
-    return NewSequence()
-        .Wait(flyDelay)
-        .Insert(0, Scale(icon, midFlyScaleValue, flyScaleDuration))
-        .Append(_flight.Fly(*this, icon, target, flyDuration))
-        .Join(Scale(icon, flyScaleValue, flyDuration))
-        .Call([this, icon] {
-            icon->Destroy();
-            _audioManager->Play(arrivalClip);
-        });
-}
-
-Node& SlotMachineJackpotAnimation::CopyIcon(Node& parent, Vec2 position, float scale) {
-    Image& icon = CopyNode(*reactionIcon, parent);
-    icon.SetColor({});
-    icon.GetNode().SetWorldPosition(position);
-    icon.GetNode().SetScale(scale);
-    return icon.GetNode();
+    return _flight.Fly(*this, *reactionIcon, *reactionsHolder, start, target).Call([this] {
+        _audioManager->Play(arrivalClip);
+    });
 }
 
 void JackpotView::Describe(Fields& fields) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/slider.h"
-#include "ui/rewards/flight.h"
+#include "ui/rewards/icon_flight.h"
 #include "ui/rewards/reward_pop_ups.h"
 
 namespace quorral::locations {
@@ -24,7 +24,6 @@ public:
 private:
     void OnCreated() override { SetActive(false); }
     Sequence ShowReactionRewardAnimation(Vec2 start, Vec2 target);
-    Node& CopyIcon(Node& parent, Vec2 position, float scale);
 
     /// The icon at the meter: the model of the flying ones, and their target.
     Ref<Image> reactionIcon;
@@ -34,14 +33,9 @@ private:
     float scaleValue = 1.2f;
     float unScaleValue = 1;
     int maxInstanceCount = 5;
-    float flyDelay = 0.3f;
-    float flyDuration = 0.7f;
-    float midFlyScaleValue = 0.6f;
-    float flyScaleValue = 1;
-    float flyScaleDuration = 0.3f;
     float instanceCreationInterval = 0.3f;
     AudioClip arrivalClip;
-    ui::CurvedFlight _flight;
+    ui::IconFlight _flight;
 
     int _playing = 0;
     std::vector<Action> _callbacks;

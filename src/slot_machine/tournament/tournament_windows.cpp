@@ -5,7 +5,7 @@
 #include "core/numbers/value_formatter.h"
 #include "core/util/list_extensions.h"
 #include "core/util/persistent_texture_loader.h"
-#include "core/wallet/wallet.h"
+#include "core/wallet/income.h"
 #include "locations/chat/chat_manager.h"
 
 namespace quorral::slot_machine::tournament {
@@ -17,17 +17,16 @@ constexpr int DaysInWeek = 7;
 
 void Pay(const config::Reward& reward) {
     constexpr auto Source = "tournament_finish";
-    auto& analytics = ManagersHolder::GetManager<AnalyticsManager>();
     if (reward.type == RewardType::Photo) {
-        analytics.SendProductMovement(ProductAction::Received, "photo", Source);
+        ManagersHolder::GetManager<AnalyticsManager>().SendProductMovement(ProductAction::Received,
+                                                                           "photo", Source);
         for (int i = 0; i < std::ssize(reward.messages); ++i) {
             ManagersHolder::GetManager<ChatManager>().AddMessage(reward.chatId, i);
         }
     } else if (reward.type == RewardType::Coins || reward.type == RewardType::Energy) {
         const auto currency =
             reward.type == RewardType::Coins ? CurrencyType::Money : CurrencyType::Energy;
-        analytics.SendProductMovement(ProductAction::Received, currency, Source);
-        ManagersHolder::GetManager<QuorralWallet>().IncreaseCurrency(currency, reward.amount);
+        CreditIncome(currency, reward.amount, Source);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/windows/privacy_policy_window.h"
 
+#include "core/save/stored_flags.h"
 #include "engine/host/host.h"
-#include "engine/host/stored_settings.h"
 
 namespace quorral::ui {
 
@@ -18,8 +18,7 @@ void PrivacyPolicyWindow::Open(IWindowsManager& windowsManager, const WindowArgs
 }
 
 void PrivacyPolicyWindow::Accept() {
-    GetStoredSettings().SetInt(PrivacyPolicyKeyAcceptedKey, 1);
-    GetStoredSettings().Save();
+    StoreFlag(PrivacyPolicyKeyAcceptedKey, true);
     Close();
     _onClose();
 }

@@ -5,7 +5,7 @@
 #include "engine/assets/sprite.h"
 #include "engine/scene/fields.h"
 
-namespace quorral::rewards {
+namespace quorral::ui {
 
 template <class Type>
 struct RewardIcon {
