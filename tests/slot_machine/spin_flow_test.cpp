@@ -69,6 +69,21 @@ TEST_F(SpinFlowTest, QuittingWhileTheReelsStopOrTheWinFliesLosesNothing) {
     }
 }
 
+// An interstitial ad pauses the game, which pays what is in flight at once.
+TEST_F(SpinFlowTest, APauseWhileTheWinFliesPaysItOnceAndTheSpinStillEnds) {
+    for (const Triplet& win : Triplets()) {
+        SCOPED_TRACE(win.sprite);
+        const int before = win.balance();
+        Win(win.item);
+        game.Wait(0.2);
+        GetEngine().SetPaused(true);
+        game.RunFrames(1);
+        GetEngine().SetPaused(false);
+        FinishSpins();
+        EXPECT_EQ(win.balance(), before + win.gain);
+    }
+}
+
 TEST_F(SpinFlowTest, ASecondWinOfAKindDoesNotDisturbTheFirst) {
     game.SetCurrency(Energy, "100");
     game.Tap("machine/bet");

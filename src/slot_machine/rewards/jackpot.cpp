@@ -34,18 +34,26 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
             time, ShowReactionRewardAnimation(start, reactionIcon->GetNode().WorldPosition()));
         time += instanceCreationInterval;
     }
+    // A pause may pay the win before its icons land; the meter may release it from then on.
+    const auto win = _wins.emplace_back(std::make_shared<Win>(std::move(callback)));
+    const Action credit = ui::OweUntilPause(*this, [=] {
+        win->credited = true;
+        CreditWin(CurrencyType::Jackpot, progressValue);
+    });
     return sequence.CallAt(time, [startIcon] { startIcon->Destroy(); })
         .Insert(time, Scale(reactionIcon, scaleValue, scaleDuration))
         .Append(Scale(reactionIcon, unScaleValue, scaleDuration))
-        .Call([this, callback] {
-            SetActive(--_playing > 0);
-            _callbacks.push_back(callback);
-        })
-        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Jackpot, progressValue); }));
+        .Call([this] { SetActive(--_playing > 0); })
+        .Call(credit);
 }
 
 void SlotMachineJackpotAnimation::InvokeCallback() {
-    for (const Action& callback : std::exchange(_callbacks, {})) callback();
+    std::vector<Action> released;
+    std::erase_if(_wins, [&](const std::shared_ptr<Win>& win) {
+        if (win->credited) released.push_back(win->callback);
+        return win->credited;
+    });
+    for (const Action& callback : released) callback();
 }
 
 Sequence SlotMachineJackpotAnimation::ShowReactionRewardAnimation(Vec2 start, Vec2 target) {

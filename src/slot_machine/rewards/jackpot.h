@@ -37,8 +37,13 @@ private:
     AudioClip arrivalClip;
     ui::IconFlight _flight;
 
+    struct Win {
+        Action callback;
+        bool credited = false;
+    };
+
     int _playing = 0;
-    std::vector<Action> _callbacks;
+    std::vector<std::shared_ptr<Win>> _wins;
     ManagerReference<AudioManager> _audioManager;
 };
 
