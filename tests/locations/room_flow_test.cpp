@@ -83,7 +83,7 @@ TEST_F(RoomFlowTest, LeadsByTouchThroughEveryRoomToTheComingSoonWindow) {
         ASSERT_TRUE(room < 4 ? Closes("MapWindow") : Opens("ComingSoonWindow"));
         game.Wait(1);
     }
-    EXPECT_EQ(Amount(CurrencyType::Money), 20'000'000 - 11'188'800);
+    EXPECT_EQ(Amount(CurrencyType::Money), 20'000'000 - 10'567'200);
     EXPECT_EQ(Amount(CurrencyType::Star), 72);
     EXPECT_EQ(Photos().size(), 36);
     EXPECT_EQ(CountEvents("girl_upgrades_completed"), 12);
@@ -100,7 +100,7 @@ TEST_F(RoomFlowTest, LeadsByTouchThroughEveryRoomToTheComingSoonWindow) {
 }
 
 TEST_F(RoomFlowTest, SellsForExactlyThePriceAndOffersCoinsBelowIt) {
-    game.SetCurrency(CurrencyType::Money, "16800");
+    game.SetCurrency(CurrencyType::Money, "14000");
     auto& badge = *CanvasRoot().Find("roomTab")->Find("count")->Get<Label>();
     EXPECT_EQ(badge.Text(), "2");
 
@@ -195,11 +195,11 @@ TEST_F(RoomFlowTest, TheAnalystsDiscountIsPaidOnceEvenIfHerWindowIsClosedEarly) 
     while (RandomGenerator(seed).Range(0, 100) != 20) ++seed;
     Random() = RandomGenerator(seed);
     Tap("row1/buy", 1);
-    EXPECT_TRUE(game.HasText("5%") && game.HasText("12000"));
+    EXPECT_TRUE(game.HasText("5%") && game.HasText("10000"));
     EXPECT_EQ(Amount(CurrencyType::Money), 10'000'000);
 
     Tap("close", 6);
-    EXPECT_EQ(Amount(CurrencyType::Money), 10'000'000 - 11'400);
+    EXPECT_EQ(Amount(CurrencyType::Money), 10'000'000 - 9'500);
     EXPECT_EQ(Progress().CountTotalCompletedSteps(0), 1);
 }
 

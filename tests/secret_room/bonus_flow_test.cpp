@@ -69,7 +69,7 @@ TEST_F(CoachBonusTest, TheAnalystDiscountsAnUpgradeUntilSheExpires) {
     Tap("roomTab");
     EXPECT_TRUE(isDiscounted("row1"));
     game.Wait(10);
-    EXPECT_EQ(Money(), Purse - 11'400);
+    EXPECT_EQ(Money(), Purse - 9'500);
     LetItExpire();
     EXPECT_FALSE(isDiscounted("row2"));
 }
