@@ -1,6 +1,7 @@
 #include "slot_machine/raid/raid_animation.h"
 
 #include "slot_machine/rewards/icon_animations.h"
+#include "slot_machine/rewards/winnings.h"
 
 namespace quorral::slot_machine {
 namespace {
@@ -51,8 +52,9 @@ void SlotMachineRaidAnimation::OnRaidCompleted(bool prefect) {
     const Action callback = std::move(_callbacks.front());
     _callbacks.pop_front();
     if (!_callbacks.empty()) ShowBanner();
-    slotMachineTournamentAnimation->ShowValueAnimation(
-        prefect ? PerfectRaidPoints : OtherRaidPoints, callback);
+    const int points = prefect ? PerfectRaidPoints : OtherRaidPoints;
+    slotMachineTournamentAnimation->ShowValueAnimation(points, callback,
+                                                       OweTournamentPoints(points));
 }
 
 }

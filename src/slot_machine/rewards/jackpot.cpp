@@ -21,7 +21,8 @@ void SlotMachineJackpotAnimation::Describe(Fields& fields) {
     _flight.Describe(fields);
 }
 
-Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Action callback) {
+Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Action callback,
+                                                         Debt debt) {
     ++_playing;
     SetActive(true);
     const Vec2 start = startPosition->WorldPosition();
@@ -41,7 +42,10 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
             SetActive(--_playing > 0);
             _callbacks.push_back(callback);
         })
-        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Jackpot, progressValue); }));
+        .Call(ui::OweUntilPause(*this, [=] {
+            CreditWin(CurrencyType::Jackpot, progressValue);
+            debt.Paid();
+        }));
 }
 
 void SlotMachineJackpotAnimation::InvokeCallback() {
