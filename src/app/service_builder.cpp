@@ -11,6 +11,7 @@
 #include "core/save/data_save_system.h"
 #include "core/shop/packs_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "core/wallet/owed_currency.h"
 #include "events/dates/room_event_manager.h"
 #include "events/dates/roses_manager.h"
 #include "events/frozen_girls/board_manager.h"
@@ -188,6 +189,7 @@ void BuildEvents() {
 /// What a run that was killed had won and not yet credited, because the animation that credits it
 /// was still playing.
 void PayUnpaidRewards() {
+    PayUnpaidCurrencies();
     PayUnpaidSpins();
     frozen_girls::BoardManager::PayUnpaidRewards();
     calendar::CalendarRewardAnimation::PayUnpaidRewards();
