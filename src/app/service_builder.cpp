@@ -28,6 +28,7 @@
 #include "rewards/puzzles/puzzle_manager.h"
 #include "rewards/reminders/android_notification_system.h"
 #include "secret_room/coaches/coaches_bonus_manager.h"
+#include "secret_room/rps/rps_rules.h"
 #include "secret_room/secret_room_locker.h"
 #include "slot_machine/rewards/winnings.h"
 #include "slot_machine/spin/slot_machine.h"
@@ -187,12 +188,14 @@ void BuildEvents() {
 }
 
 /// What a run that was killed had won and not yet credited, because the animation that credits it
-/// was still playing.
+/// was still playing. The wheel pays its own as it is built, and a date on the next visit to its
+/// room.
 void PayUnpaidRewards() {
     PayUnpaidCurrencies();
     PayUnpaidSpins();
     frozen_girls::BoardManager::PayUnpaidRewards();
     calendar::CalendarRewardAnimation::PayUnpaidRewards();
+    rps::Winnings::PayInterrupted();
 }
 
 }
