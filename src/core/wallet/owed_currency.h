@@ -11,8 +11,7 @@ inline constexpr auto UnpaidCurrencyKey = "Wallet_UnpaidReward";
 
 /// Owes that much of the currency from now until the debt is paid.
 Debt OweCurrency(CurrencyType currency, int amount);
-/// Credits what a killed run had left to pay, without reporting it: the run reported it, if at
-/// all, when the reward was fixed.
+/// Credits what a killed run had left to pay. No analytics event goes with it.
 void PayUnpaidCurrencies();
 
 }

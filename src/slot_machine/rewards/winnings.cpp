@@ -77,7 +77,12 @@ Debt OweTournamentPoints(int points) {
 void PayUnpaidSpins() {
     for (const OwedReward& owed : TakeUnpaid(UnpaidRewardKey)) {
         if (owed.kind == UndrawnSpin) {
-            CreditUnseen(DrawAt(owed.amount));
+            try {
+                CreditUnseen(DrawAt(owed.amount));
+            } catch (const std::overflow_error& error) {
+                // No bet that a spin can take is that large: the save is damaged.
+                LogWarning("[PayUnpaidSpins] Ignoring a bet of {}: {}", owed.amount, error.what());
+            }
         } else {
             CreditUnseen(static_cast<WinKind>(owed.kind), owed.amount);
         }
