@@ -11,8 +11,10 @@
 #include "core/save/data_save_system.h"
 #include "core/shop/packs_manager.h"
 #include "core/tutorial/tutorial_manager.h"
+#include "core/wallet/owed_currency.h"
 #include "events/dates/room_event_manager.h"
 #include "events/dates/roses_manager.h"
+#include "events/frozen_girls/board_manager.h"
 #include "events/frozen_girls/dice_manager.h"
 #include "events/frozen_girls/frozen_girls_manager.h"
 #include "locations/chat/chat_manager.h"
@@ -20,12 +22,15 @@
 #include "locations/progress/location_controller.h"
 #include "locations/progress/upgrade_price_provider.h"
 #include "rewards/calendar/calendar_manager.h"
+#include "rewards/calendar/calendar_reward_animation.h"
 #include "rewards/daily_bonus/daily_bonus_manager.h"
 #include "rewards/photo_packs/photo_pack_manager.h"
 #include "rewards/puzzles/puzzle_manager.h"
 #include "rewards/reminders/android_notification_system.h"
 #include "secret_room/coaches/coaches_bonus_manager.h"
+#include "secret_room/rps/rps_rules.h"
 #include "secret_room/secret_room_locker.h"
+#include "slot_machine/rewards/winnings.h"
 #include "slot_machine/spin/slot_machine.h"
 #include "slot_machine/spin/slot_machine_rewards_provider.h"
 #include "slot_machine/tournament/tournament_manager.h"
@@ -182,6 +187,17 @@ void BuildEvents() {
     AddComponent<dates::RoomEventManager>(SavedDatesGirls());
 }
 
+/// What a run that was killed had won and not yet credited, because the animation that credits it
+/// was still playing. The wheel pays its own as it is built, and a date on the next visit to its
+/// room.
+void PayUnpaidRewards() {
+    PayUnpaidCurrencies();
+    PayUnpaidSpins();
+    frozen_girls::BoardManager::PayUnpaidRewards();
+    calendar::CalendarRewardAnimation::PayUnpaidRewards();
+    rps::Winnings::PayInterrupted();
+}
+
 }
 
 // While it is being built, a service may use only those before it.
@@ -197,6 +213,7 @@ void BuildServices() {
 
     // Last of all: a save without every container would lose the progress of the others.
     saveWatcher.BeginWatching();
+    PayUnpaidRewards();
 }
 
 }

@@ -1,7 +1,6 @@
 #include "secret_room/room_entry.h"
 
 #include "engine/ui/button.h"
-#include "secret_room/rps/rps_rules.h"
 
 namespace quorral::secret_room {
 
@@ -14,7 +13,6 @@ void CoachesRoomButton::OnCreated() {
     GetNode().Require<Button>().ClickedEvent.Subscribe(this, &CoachesRoomButton::OnClick);
     _wallet->WalletUpdated.Subscribe(this, &CoachesRoomButton::ShowLock);
     ShowLock();
-    rps::Winnings::PayInterrupted();
     keysProgressView->UpdateValue(false);
 }
 

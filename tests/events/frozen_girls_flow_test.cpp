@@ -92,6 +92,18 @@ TEST_F(FrozenGirlsFlowTest, ARollPaysItsTileOnceHoweverItEnds) {
         },
         [&] { Close(); },
         [&] { Relaunch(); },
+        // While the pin moves, and while the tile's pop-up shows.
+        [&] {
+            KillJustAfterASave();
+            Relaunch();
+            Relaunch();
+        },
+        [&] {
+            game.Wait(4);
+            KillJustAfterASave();
+            Relaunch();
+            Relaunch();
+        },
     };
     const std::map<RewardType, std::string> currencies{{RewardType::Coins, "Money"},
                                                        {RewardType::Energy, "Energy"},

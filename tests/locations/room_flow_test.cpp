@@ -135,19 +135,30 @@ TEST_F(RoomFlowTest, EveryTrainingSendsItsPhotoOnceThoughItsFlightIsCutShort) {
     EXPECT_EQ(Amount(CurrencyType::Star), 3);
 }
 
-TEST_F(RoomFlowTest, WhatIsOwedAtAPauseSurvivesAKill) {
-    const int energy = Amount(CurrencyType::Energy);
-    game.OpenWindow("WatchAdsEnergyWindow");
-    game.Wait(0.5);
-    Tap("watch");
-    Page().GetInChildren<LocationView>()->PurchaseUpgrade(0, 0);
-    ASSERT_EQ(Amount(CurrencyType::Energy), energy);
+TEST_F(RoomFlowTest, WhatIsOwedSurvivesAKillWithOrWithoutAPauseAndIsPaidOnce) {
+    for (const bool paused : {true, false}) {
+        SCOPED_TRACE(paused);
+        const int energy = Amount(CurrencyType::Energy);
+        const int stars = Amount(CurrencyType::Star);
+        game.OpenWindow("WatchAdsEnergyWindow");
+        game.Wait(0.5);
+        Tap("watch");
+        Page().GetInChildren<LocationView>()->PurchaseUpgrade(0, 0);
+        ASSERT_EQ(Amount(CurrencyType::Energy), energy);
 
-    GetEngine().SetPaused(true);
-    game.Kill();
-    Relaunch();
-    EXPECT_EQ(Amount(CurrencyType::Energy), energy + 1);
-    EXPECT_EQ(Amount(CurrencyType::Star), 1);
+        if (paused) {
+            GetEngine().SetPaused(true);
+            game.Kill();
+        } else {
+            KillJustAfterASave();
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch();
+            EXPECT_EQ(Amount(CurrencyType::Energy), energy + 1);
+            EXPECT_EQ(Amount(CurrencyType::Star), stars + 1);
+        }
+        Tap("roomTab");
+    }
 }
 
 TEST_F(RoomFlowTest, ACompletionThatWasCutShortResumesAndItsUnlockTakesNoTaps) {

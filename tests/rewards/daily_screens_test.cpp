@@ -204,6 +204,41 @@ TEST_F(DailyScreensTest, ACollectedDayIsPaidDespiteASecondTapOrALostConnection) 
     EXPECT_EQ(Money(), before + CoinsOfTheFirstDay);
 }
 
+TEST_F(DailyScreensTest, ACollectedDayThatTheGameWasKilledInIsPaidOnceAtTheNextLaunch) {
+    const auto pieces = [] {
+        int placed = 0;
+        for (const auto& puzzle : Get<puzzles::PuzzleManager>().GetPuzzles()) {
+            const auto* progress = Get<puzzles::PuzzleManager>().GetPuzzleProgress(puzzle.id);
+            placed += progress ? progress->progressIndex : 0;
+        }
+        return placed;
+    };
+    // Each of the first days pays coins or energy, and then a piece.
+    for (const double shownFor : {0.1, 1.5, 0.1, 1.5}) {
+        auto& calendar = Get<calendar::CalendarManager>();
+        const auto& rewards = calendar.GetDailyRewards().at(calendar.GetDailyIndex()).rewards;
+        ASSERT_EQ(rewards.size(), 2);
+        const bool coins = rewards[0].type == calendar::RewardType::Coins;
+        const std::string currency = coins ? "Money" : "Energy";
+        const int amount = rewards[0].amount;
+        SCOPED_TRACE(testing::Message() << currency << " " << shownFor);
+        const BigInt before = game.State().wallet.at(currency);
+        const int piecesBefore = pieces();
+        Open("RewardCalendarWindow");
+        game.Tap("collect");
+        game.Wait(shownFor);
+        KillJustAfterASave();
+        for (int launch = 0; launch < 2; ++launch) {
+            ComeBackAfter(0);
+            game.DismissGreetings();
+            EXPECT_EQ(game.State().wallet.at(currency), before + amount);
+            EXPECT_EQ(pieces(), piecesBefore + 1);
+        }
+        ComeBackAfter(24);
+        game.DismissGreetings();
+    }
+}
+
 TEST_F(DailyScreensTest, WithoutAnHonestDateOnlyTheWheelIsOffered) {
     for (const auto state : {platform::NetworkState::Off, platform::NetworkState::Skew}) {
         game.Device().network.state = state;

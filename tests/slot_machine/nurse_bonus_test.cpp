@@ -46,6 +46,12 @@ TEST_F(NurseBonusTest, EachRefundIsTheBetOfItsOwnSpinTwoSecondsLater) {
     Spin(3);
     RestartGame();
     EXPECT_EQ(EnergyAfter(3), 100);
+
+    Instantiate("Slot/CoachBonus", *Scenes().Find("MainTest"));
+    Spin(4);
+    EXPECT_EQ(EnergyAfter(1), 96);
+    KillAndRestart();
+    EXPECT_EQ(EnergyAfter(3), 100);
 }
 
 TEST_F(NurseBonusTest, OnlyASpinDuringHerBonusIsRefunded) {

@@ -63,6 +63,26 @@ TEST_F(RaidTest, PaysThePicksTimesTheBetOnceAndGivesPointsByItsOutcome) {
     EXPECT_EQ(outcomes.size() + bonuses.size(), 4u);
 }
 
+TEST_F(RaidTest, ADugRaidIsPaidOnceThoughTheGameQuitsOrIsKilledBeforeItsAccept) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed);
+        const int coins = Amount(Money);
+        const int points = Tournament().CurrentPlayer().points;
+        Win(Item::Attack);
+        DigRaid();
+        const int result = Number("result/amount");
+        const bool perfect = Number("sum") == Number("pool/amount");
+        ASSERT_GT(result, 0);
+        if (killed) KillJustAfterASave();
+        for (int launch = 0; launch < 2; ++launch) {
+            Relaunch();
+            EXPECT_EQ(Amount(Money), coins + result);
+            EXPECT_EQ(Tournament().CurrentPlayer().points,
+                      points + raid::TournamentPoints(perfect));
+        }
+    }
+}
+
 class TournamentScreensTest : public SlotScreenTest {
 protected:
     void EndTournament() { game.Device().clock.now += Tournament().TimeLeft(); }

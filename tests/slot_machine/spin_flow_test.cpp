@@ -1,5 +1,6 @@
 #include "core/tutorial/tutorial_manager.h"
 #include "engine/ui/image.h"
+#include "slot_machine/rewards/winnings.h"
 #include "slot_machine/screen/spin_button.h"
 #include "slot_machine/slot_screen_test.h"
 
@@ -82,6 +83,41 @@ TEST_F(SpinFlowTest, APauseWhileTheWinFliesPaysItOnceAndTheSpinStillEnds) {
         FinishSpins();
         EXPECT_EQ(win.balance(), before + win.gain);
     }
+}
+
+TEST_F(SpinFlowTest, AWinThatTheGameWasKilledInIsPaidOnceAtTheNextLaunch) {
+    for (const Triplet& win : Triplets()) {
+        // Below zero, the reels are still stopping.
+        for (const double presentedFor : {-1.0, 0.1, 1.2, 1.8}) {
+            SCOPED_TRACE(testing::Message() << win.sprite << " " << presentedFor);
+            game.SetCurrency(Jackpot, "0");
+            const int before = win.balance();
+            if (presentedFor < 0) {
+                StartWinning(win.item);
+            } else {
+                Win(win.item);
+                game.Wait(presentedFor);
+            }
+            KillJustAfterASave();
+            Relaunch();
+            EXPECT_EQ(win.balance(), before + win.gain);
+            Relaunch();
+            EXPECT_EQ(win.balance(), before + win.gain);
+        }
+    }
+}
+
+TEST_F(SpinFlowTest, ASpinKilledBeforeItsDrawIsDrawnAtTheNextLaunchAndPaidOnce) {
+    game.Tap(spinPixel);
+    game.RunFrames(2);
+    ASSERT_EQ(Get<SlotMachine>().State(), SlotMachineState::Spinning);
+    ASSERT_FALSE(Get<DataSaver>().GetData<std::vector<OwedReward>>(UnpaidRewardKey).empty());
+    KillJustAfterASave();
+    Relaunch();
+    EXPECT_TRUE(Get<DataSaver>().GetData<std::vector<OwedReward>>(UnpaidRewardKey).empty());
+    const auto wallet = game.State().wallet;
+    Relaunch();
+    EXPECT_EQ(game.State().wallet, wallet);
 }
 
 TEST_F(SpinFlowTest, ASecondWinOfAKindDoesNotDisturbTheFirst) {

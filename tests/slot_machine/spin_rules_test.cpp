@@ -1,7 +1,9 @@
 #include <set>
 
+#include "slot_machine/rewards/winnings.h"
 #include "slot_machine/spin/slot_machine.h"
 #include "slot_machine/spin/slot_machine_rewards_provider.h"
+#include "slot_machine/tournament/tournament_manager.h"
 #include "support/rules_test.h"
 
 namespace quorral::slot_machine {
@@ -33,6 +35,51 @@ protected:
         return Get<SlotMachineCombinationsProvider>().Weights();
     }
 };
+
+TEST_F(SpinRulesTest, AWinFixedBeforeAKillIsPaidOnceAtTheNextStartAndNeverAfterItsCredit) {
+    using enum CurrencyType;
+    struct Case {
+        Item item;
+        CurrencyType currency;
+        int value;
+        /// What the animation had credited before the kill.
+        int credited;
+    };
+    for (const Case& win : {Case{Item::Jackpot, Jackpot, 3, 0}, Case{Item::Key, Key, 6, 0},
+                            Case{Item::Rose, Roses, 2, 0}, Case{Item::Coins, Money, 3000, 0},
+                            Case{Item::Energy, Energy, 10, 4}}) {
+        SCOPED_TRACE(EnumName(win.item));
+        const BigInt before = Amount(win.currency);
+        const Debt debt = OweSpin(1);
+        FixReward(debt, {Triple(win.item), win.value});
+        Get<QuorralWallet>().IncreaseCurrency(win.currency, win.credited);
+        debt.Paid(win.credited);
+        KillAndRestart();
+        EXPECT_EQ(Amount(win.currency), before + win.value);
+        RestartGame();
+        EXPECT_EQ(Amount(win.currency), before + win.value);
+
+        // Credited in full before the save: nothing is owed any more.
+        const Debt finished = OweSpin(1);
+        FixReward(finished, {Triple(win.item), win.value});
+        Get<QuorralWallet>().IncreaseCurrency(win.currency, win.value);
+        finished.Paid();
+        KillAndRestart();
+        EXPECT_EQ(Amount(win.currency), before + 2 * win.value);
+    }
+}
+
+TEST_F(SpinRulesTest, TheTournamentPointsOfAKilledGameArePaidWhileTheTournamentRuns) {
+    auto points = [] { return Get<tournament::TournamentManager>().CurrentPlayer().points; };
+    ASSERT_TRUE(Get<tournament::TournamentManager>().Active());
+    const int before = points();
+    FixReward(OweSpin(2), {Triple(Item::Event), 6});
+    OweTournamentPoints(3);
+    KillAndRestart();
+    EXPECT_EQ(points(), before + 9);
+    RestartGame();
+    EXPECT_EQ(points(), before + 9);
+}
 
 TEST_F(SpinRulesTest, TheBandsOfTheMainDrawFollowTheRoses) {
     SetAmount(CurrencyType::Roses, 7);

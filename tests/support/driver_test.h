@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "core/registry/managers_holder.h"
+#include "core/save/data_save_system.h"
 #include "drive/driver.h"
 
 namespace quorral {
@@ -27,6 +28,12 @@ protected:
     void TapWhenReachable(std::string_view name) {
         AwaitTarget(name);
         game.Tap(name);
+    }
+    /// Ends the game as a kill would, just after a save: the next launch starts from the state of
+    /// this very moment.
+    void KillJustAfterASave() {
+        Get<DataSaveSystem>().SaveNow();
+        game.Kill();
     }
 
     drive::Driver game;

@@ -4,6 +4,8 @@
 #include "app/game.h"
 #include "app/game_initializer.h"
 #include "core/registry/managers_holder.h"
+#include "core/save/data_save_system.h"
+#include "core/save/save_file.h"
 #include "core/tutorial/tutorial_manager.h"
 #include "core/wallet/wallet.h"
 #include "core/windows/windows_manager.h"
@@ -35,6 +37,23 @@ protected:
     void RestartGame(TimeSpan away = {}) {
         Relaunch();
         host.clock.now += away;
+        RunStartUp();
+    }
+
+    /// Ends the game as a kill would, just after a save, and starts again from that save.
+    void KillAndRestart() {
+        ManagersHolder::GetManager<DataSaveSystem>().SaveNow();
+        GetStoredSettings().Save();
+        std::map<std::string_view, std::optional<std::string>> written;
+        for (const std::string_view name : std::initializer_list<std::string_view>{
+                 SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName}) {
+            written[name] = host.data.Read(name);
+        }
+        host.Quit();
+        for (const auto& [name, bytes] : written) {
+            bytes ? host.data.Write(name, *bytes) : host.data.Remove(name);
+        }
+        Relaunch();
         RunStartUp();
     }
 

@@ -81,7 +81,11 @@ void BoardGameView::Roll() {
 
     const int index = board->CurrentPinIndex();
     const TileWeight& tile = *_boardManager->GetReward(index);
-    _payTile = ui::OweUntilPause(*this, [=, this] { _boardManager->ApplyReward(index); });
+    const Debt debt = _boardManager->OweReward(index);
+    _payTile = ui::OweUntilPause(*this, [=, this] {
+        _boardManager->ApplyReward(index);
+        debt.Paid();
+    });
     roll.Append(rewardAnimation->ShowAnimation(tile.item, tile.amount)).Call(_payTile).Call([this] {
         SetInteractable(true);
     });

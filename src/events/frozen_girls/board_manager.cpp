@@ -29,6 +29,17 @@ void Pay(Currency currency, int amount) {
     CreditIncome<WalletType>(currency, amount, "dice_board");
 }
 
+void Credit(RewardType item, int amount) {
+    using EventCurrency = FrozenGirlsEventCurrencyType;
+    switch (item) {
+        case None: return;
+        case Coins: return Pay<QuorralWallet>(CurrencyType::Money, amount);
+        case Energy: return Pay<QuorralWallet>(CurrencyType::Energy, amount);
+        case Hairdryers: return Pay<FrozenGirlsEventWallet>(EventCurrency::Hairdryer, amount);
+        case Dice: return Pay<FrozenGirlsEventWallet>(EventCurrency::Dice, amount);
+    }
+}
+
 }
 
 BoardManager::BoardManager() : _tiles(Tiles) {
@@ -66,16 +77,18 @@ const TileWeight* BoardManager::GetReward(int index) const {
 }
 
 void BoardManager::ApplyReward(int index) const {
-    const auto* tile = GetReward(index);
-    if (!tile) return;
+    if (const auto* tile = GetReward(index)) Credit(tile->item, tile->amount);
+}
 
-    using EventCurrency = FrozenGirlsEventCurrencyType;
-    switch (tile->item) {
-        case None: return;
-        case Coins: return Pay<QuorralWallet>(CurrencyType::Money, tile->amount);
-        case Energy: return Pay<QuorralWallet>(CurrencyType::Energy, tile->amount);
-        case Hairdryers: return Pay<FrozenGirlsEventWallet>(EventCurrency::Hairdryer, tile->amount);
-        case Dice: return Pay<FrozenGirlsEventWallet>(EventCurrency::Dice, tile->amount);
+Debt BoardManager::OweReward(int index) const {
+    const auto* tile = GetReward(index);
+    if (!tile || tile->item == None) return {};
+    return {UnpaidRewardKey, static_cast<int>(tile->item), tile->amount};
+}
+
+void BoardManager::PayUnpaidRewards() {
+    for (const OwedReward& owed : TakeUnpaid(UnpaidRewardKey)) {
+        Credit(static_cast<RewardType>(owed.kind), owed.amount);
     }
 }
 

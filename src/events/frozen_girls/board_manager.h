@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/registry/managers_holder.h"
+#include "core/save/owed_reward.h"
 
 namespace quorral::inline core {
 class AnalyticsManager;
@@ -28,6 +29,8 @@ public:
     static constexpr int TilesCount = 27;
     static constexpr int MinStep = 1;
     static constexpr int MaxStep = 6;
+    /// The save holds a roll's reward under this key from the roll until the reward is credited.
+    static constexpr auto UnpaidRewardKey = "DiceBoard_UnpaidReward";
 
     BoardManager();
 
@@ -41,6 +44,10 @@ public:
     /// Null outside the board.
     const TileWeight* GetReward(int index) const;
     void ApplyReward(int index) const;
+    /// What the tile pays, owed from now on; empty for a tile that pays nothing.
+    Debt OweReward(int index) const;
+    /// Credits what a roll of a killed game had left to pay.
+    static void PayUnpaidRewards();
 
 private:
     std::array<TileWeight, TilesCount> _tiles;

@@ -1,4 +1,5 @@
 // The part of LocationView that buys a step and plays what follows it.
+#include "core/wallet/owed_currency.h"
 #include "engine/base/random.h"
 #include "locations/room/location_view.h"
 #include "ui/rewards/payout.h"
@@ -35,7 +36,10 @@ void LocationView::PurchaseUpgrade(int girlIndex, int price) {
     _locationController->CompleteStep(girlIndex, purchase.upgradeIndex);
     purchase.locationCompleted = _locationController->CheckLocationCompletion();
     purchase.grantStar =
-        ui::OweUntilPause(*this, [this] { _wallet->IncreaseCurrency(CurrencyType::Star, 1); });
+        ui::OweUntilPause(*this, [this, debt = OweCurrency(CurrencyType::Star, 1)] {
+            _wallet->IncreaseCurrency(CurrencyType::Star, 1);
+            debt.Paid();
+        });
 
     ShowUpgradeOffer();
     if (_room->SwipeEnabled()) navigationButtonsView->SetActive(!purchase.locationCompleted);

@@ -4,6 +4,34 @@
 #include "ui/rewards/payout.h"
 
 namespace quorral::rewards::calendar {
+namespace {
+
+/// Where the pieces went, for puzzle pieces that found a puzzle.
+std::optional<puzzles::PuzzleManager::Placement> Credit(RewardType rewardType, int rewardAmount) {
+    switch (rewardType) {
+        case RewardType::Coins:
+            CreditIncome(CurrencyType::Money, rewardAmount, "calendar");
+            return std::nullopt;
+        case RewardType::Energy:
+            CreditIncome(CurrencyType::Energy, rewardAmount, "calendar");
+            return std::nullopt;
+        case RewardType::Puzzle:
+            return ManagersHolder::GetManager<puzzles::PuzzleManager>().PlacePieces(
+                ManagersHolder::GetManager<CalendarManager>().GetWeeklyPuzzles(), rewardAmount);
+    }
+    throw std::out_of_range("rewardType");
+}
+
+}
+
+void CalendarRewardAnimation::PayUnpaidRewards() {
+    for (const OwedReward& owed : TakeUnpaid(UnpaidRewardKey)) {
+        const auto type = static_cast<RewardType>(owed.kind);
+        if (type == RewardType::Coins || type == RewardType::Energy || type == RewardType::Puzzle) {
+            Credit(type, owed.amount);
+        }
+    }
+}
 
 void CalendarRewardAnimation::Describe(Fields& fields) {
     fields.Add("content", content).Add("background", background).Add("title", title);
@@ -49,27 +77,22 @@ Sequence CalendarRewardAnimation::ShowItem(RewardType rewardType, int rewardAmou
         .Append(ShowIcon())
         .Wait(interval)
         .Append(HideIcon())
-        .Call(ui::OweUntilPause(*this,
-                                [=, this] { ApplyReward(rewardType, rewardAmount, callback); }));
+        .Call(ui::OweUntilPause(*this, [=, this, debt = Owe(rewardType, rewardAmount)] {
+            ApplyReward(rewardType, rewardAmount, callback);
+            debt.Paid();
+        }));
 }
 
 void CalendarRewardAnimation::ApplyReward(RewardType rewardType, int rewardAmount,
                                           Action callback) {
-    switch (rewardType) {
-        case RewardType::Coins:
-            CreditIncome(CurrencyType::Money, rewardAmount, "calendar");
-            return callback();
-        case RewardType::Energy:
-            CreditIncome(CurrencyType::Energy, rewardAmount, "calendar");
-            return callback();
-        case RewardType::Puzzle:
-            const auto placed =
-                _puzzleManager->PlacePieces(_calendarManager->GetWeeklyPuzzles(), rewardAmount);
-            if (!placed) return callback();
-            return _windowsManager->Open(
-                "PuzzleWindow", {placed->puzzleId, true, placed->oldProgressIndex, callback});
-    }
-    throw std::out_of_range("rewardType");
+    const auto placed = Credit(rewardType, rewardAmount);
+    if (!placed) return callback();
+    _windowsManager->Open("PuzzleWindow",
+                          {placed->puzzleId, true, placed->oldProgressIndex, callback});
+}
+
+Debt CalendarRewardAnimation::Owe(RewardType rewardType, int rewardAmount) {
+    return {UnpaidRewardKey, static_cast<int>(rewardType), rewardAmount};
 }
 
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/audio/audio_manager.h"
+#include "core/save/owed_reward.h"
 #include "core/windows/windows_manager.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,14 @@ namespace quorral::rewards::calendar {
 
 class CalendarRewardAnimation : public Behaviour {
 public:
+    /// The save holds each reward of a collected day under this key from the collection until the
+    /// reward is applied.
+    static constexpr auto UnpaidRewardKey = "Calendar_UnpaidReward";
+
+    /// Applies, without showing them, the rewards that a killed game had collected and not yet
+    /// applied.
+    static void PayUnpaidRewards();
+
     void Describe(Fields& fields) override;
 
     /// The whole presentation, which a caller may nest. From this call on the rewards are applied
@@ -30,6 +39,7 @@ public:
 
 private:
     void OnCreated() override;
+    static Debt Owe(RewardType rewardType, int rewardAmount);
 
     Ref<Node> content;
     Ref<Image> background;
@@ -49,8 +59,6 @@ private:
     float titleFadeOutValue = 0;
     AudioClip itemClip;
 
-    ManagerReference<CalendarManager> _calendarManager;
-    ManagerReference<puzzles::PuzzleManager> _puzzleManager;
     ManagerReference<WindowsManager> _windowsManager;
     ManagerReference<AudioManager> _audioManager;
 };

@@ -1,14 +1,10 @@
 #include "slot_machine/raid/raid_animation.h"
 
+#include "slot_machine/raid/raid_rewards.h"
 #include "slot_machine/rewards/icon_animations.h"
+#include "slot_machine/rewards/winnings.h"
 
 namespace quorral::slot_machine {
-namespace {
-
-constexpr int PerfectRaidPoints = 3;
-constexpr int OtherRaidPoints = 6;
-
-}
 
 void SlotMachineRaidAnimation::Describe(Fields& fields) {
     fields.Add("content", content).Add("background", background).Add("interval", interval);
@@ -51,8 +47,9 @@ void SlotMachineRaidAnimation::OnRaidCompleted(bool prefect) {
     const Action callback = std::move(_callbacks.front());
     _callbacks.pop_front();
     if (!_callbacks.empty()) ShowBanner();
-    slotMachineTournamentAnimation->ShowValueAnimation(
-        prefect ? PerfectRaidPoints : OtherRaidPoints, callback);
+    const int points = raid::TournamentPoints(prefect);
+    slotMachineTournamentAnimation->ShowValueAnimation(points, callback,
+                                                       OweTournamentPoints(points));
 }
 
 }

@@ -20,6 +20,11 @@ constexpr HiddenRewards SplitPrizePool(int pool) {
     return {half, rest / 2, 0, rest - rest / 2};
 }
 
+/// While the tournament runs. A raid in which a pick found nothing gives more.
+constexpr int TournamentPoints(bool perfect) {
+    return perfect ? 3 : 6;
+}
+
 /// In single precision, and truncated.
 constexpr int AddCoachBonus(int amount, float percent) {
     return amount + static_cast<int>(static_cast<float>(amount) / 100 * percent);

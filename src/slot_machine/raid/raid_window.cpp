@@ -4,7 +4,10 @@
 #include "core/tutorial/tutorial_manager.h"
 #include "core/util/list_extensions.h"
 #include "core/wallet/income.h"
+#include "core/wallet/owed_currency.h"
 #include "locations/progress/location_controller.h"
+#include "slot_machine/rewards/winnings.h"
+#include "ui/rewards/payout.h"
 
 namespace quorral::slot_machine::raid {
 namespace {
@@ -63,7 +66,8 @@ void RaidWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
 }
 
 void RaidWindow::OnClose() {
-    CreditIncome(CurrencyType::Money, _totalRewardAmount, "raid");
+    _payResult ? _payResult() : CreditIncome(CurrencyType::Money, _totalRewardAmount, "raid");
+    _points.Paid();
     _callback(_rewardedAttemptsCount == AttemptsCount);
     UIWindow::OnClose();
 }
@@ -134,12 +138,20 @@ void RaidWindow::ShowResult() {
     _audioManager->Play(resultSound);
 
     const int multiplied = _totalRewardAmount * tournamentWinCoefficientView->Coefficient();
+    const float bonus = coachWinCoefficientView->Bonus();
+    const int coins = bonus > 0 ? AddCoachBonus(multiplied, bonus) : multiplied;
+    _payResult = ui::Owe(*this, [coins, debt = OweCurrency(CurrencyType::Money, coins)] {
+        CreditIncome(CurrencyType::Money, coins, "raid");
+        debt.Paid();
+    });
+    _points = OweTournamentPoints(TournamentPoints(_rewardedAttemptsCount == AttemptsCount));
+
     const Sequence result = NewSequence().Append(tournamentResultPanelAnimation->Appear());
     if (_rewardedAttemptsCount == AttemptsCount) result.Join(perfectRaidView->Appear());
     result.Append(ShowTournamentResultAnimation(_totalRewardAmount, multiplied));
-    if (const float bonus = coachWinCoefficientView->Bonus(); bonus > 0) {
+    if (bonus > 0) {
         result.Append(coachWinCoefficientView->Show())
-            .Append(ShowTournamentResultAnimation(multiplied, AddCoachBonus(multiplied, bonus)));
+            .Append(ShowTournamentResultAnimation(multiplied, coins));
     }
     result.Append(Scale(acceptButton, 1, AcceptButtonDuration)).Call([this] {
         acceptButton->SetInteractable(true);

@@ -1,6 +1,7 @@
 // The raid: three digs at a rival's ground, for three of four hidden rewards.
 #pragma once
 
+#include "core/save/owed_reward.h"
 #include "core/windows/window.h"
 #include "engine/ui/image.h"
 #include "slot_machine/raid/raid_rewards.h"
@@ -95,6 +96,10 @@ private:
     int _rewardedAttemptsCount = 0;
     Ref<AudioPlayer> _raidAudioPlayer;
     Callback<bool> _callback;
+    /// Once the last spot is dug: the coins that it comes to, owed until they are paid, and the
+    /// tournament points, owed until the raid's banner takes them over.
+    Action _payResult;
+    Debt _points;
 
     ManagerReference<locations::LocationController> _locationController;
     ManagerReference<AudioManager> _audioManager;

@@ -88,13 +88,17 @@ void SlotMachineRoseAnimation::Describe(Fields& fields) {
     fields.Add("startDelay", startDelay).Add("endScaleDuration", endScaleDuration);
 }
 
-void SlotMachineRoseAnimation::ShowValueAnimation(int progressValue, Action callback) {
+void SlotMachineRoseAnimation::ShowValueAnimation(int progressValue, Action callback, Debt debt) {
     BeginPlay(std::move(callback));
     const FirstItems rose = {MakeIcon(*firstItemHolder, startScaleValue)};
     NewSequence()
         .Wait(startDelay)
         .Insert(0, Grow(rose, endScaleDuration))
-        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Roses, progressValue); }))
+        .Call(ui::OweUntilPause(*this,
+                                [=] {
+                                    CreditWin(CurrencyType::Roses, progressValue);
+                                    debt.Paid();
+                                }))
         .Append(FlyAll(progressValue, rose))
         .Call([this] { InvokeCallback(); });
 }
@@ -143,7 +147,7 @@ void SlotMachineKeyAnimation::Describe(Fields& fields) {
     fields.Add("roomButton", _button).Add("keyProgressView", keyProgressView);
 }
 
-void SlotMachineKeyAnimation::ShowValueAnimation(int progressValue, Action callback) {
+void SlotMachineKeyAnimation::ShowValueAnimation(int progressValue, Action callback, Debt debt) {
     BeginPlay(std::move(callback));
     const FirstItems key = MakeFirstItems();
     const float fillDuration = flyDuration * static_cast<float>(IconsCount(progressValue) + 1);
@@ -153,7 +157,11 @@ void SlotMachineKeyAnimation::ShowValueAnimation(int progressValue, Action callb
         .Append(SwellButton())
         .Append(keyProgressView->Show())
         .Append(Grow(key, flyScaleDuration))
-        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Key, progressValue); }))
+        .Call(ui::OweUntilPause(*this,
+                                [=] {
+                                    CreditWin(CurrencyType::Key, progressValue);
+                                    debt.Paid();
+                                }))
         .Call([=, this] { keyProgressView->UpdateValue(fillDuration); })
         .Append(FlyAll(progressValue, key))
         .Call([this] { PutAway(); });
@@ -169,13 +177,19 @@ void SlotMachineTournamentAnimation::Describe(Fields& fields) {
     fields.Add("tournamentButton", _button).Add("canvas", canvas);
 }
 
-void SlotMachineTournamentAnimation::ShowValueAnimation(int progressValue, Action callback) {
-    if (!_tournamentManager->Active()) return callback();
+void SlotMachineTournamentAnimation::ShowValueAnimation(int progressValue, Action callback,
+                                                        Debt debt) {
+    if (!_tournamentManager->Active()) {
+        debt.Paid();
+        return callback();
+    }
     BeginPlay(std::move(callback));
     canvas->SetOverrideSorting(true);
     const FirstItems cup = MakeFirstItems();
-    const Action credit = ui::OweUntilPause(
-        *this, [=, this] { _tournamentManager->IncreaseCurrentPlayerPoints(progressValue); });
+    const Action credit = ui::OweUntilPause(*this, [=, this] {
+        _tournamentManager->IncreaseCurrentPlayerPoints(progressValue);
+        debt.Paid();
+    });
     NewSequence()
         .Append(SwellButton())
         .Append(Grow(cup, flyScaleDuration))

@@ -5,6 +5,7 @@
 #include <deque>
 
 #include "core/audio/audio_manager.h"
+#include "core/save/owed_reward.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "secret_room/keys_progress_view.h"
@@ -20,8 +21,9 @@ class IconRewardAnimation : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// Credits the value, and runs the callback when the last icon has arrived.
-    virtual void ShowValueAnimation(int progressValue, Action callback) = 0;
+    /// Credits the value, and runs the callback when the last icon has arrived. The debt, if any,
+    /// is paid with the credit.
+    virtual void ShowValueAnimation(int progressValue, Action callback, Debt debt = {}) = 0;
 
 protected:
     /// What stands at the reels and flies last.
@@ -67,7 +69,7 @@ private:
 class SlotMachineRoseAnimation : public IconRewardAnimation {
 public:
     void Describe(Fields& fields) override;
-    void ShowValueAnimation(int progressValue, Action callback) override;
+    void ShowValueAnimation(int progressValue, Action callback, Debt debt = {}) override;
 
 private:
     float startDelay = 1;
@@ -103,7 +105,7 @@ private:
 class SlotMachineKeyAnimation : public ButtonRewardAnimation {
 public:
     void Describe(Fields& fields) override;
-    void ShowValueAnimation(int progressValue, Action callback) override;
+    void ShowValueAnimation(int progressValue, Action callback, Debt debt = {}) override;
     Sequence ScaleRoomButton(float scale, float duration, Ease ease) {
         return ScaleButton(scale, duration, ease);
     }
@@ -118,7 +120,7 @@ class SlotMachineTournamentAnimation : public ButtonRewardAnimation {
 public:
     void Describe(Fields& fields) override;
     /// While the tournament is not active it only runs the callback.
-    void ShowValueAnimation(int progressValue, Action callback) override;
+    void ShowValueAnimation(int progressValue, Action callback, Debt debt = {}) override;
     Sequence ScaleTournamentButton(float scale, float duration, Ease ease) {
         return ScaleButton(scale, duration, ease);
     }

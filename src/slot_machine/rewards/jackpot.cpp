@@ -21,7 +21,8 @@ void SlotMachineJackpotAnimation::Describe(Fields& fields) {
     _flight.Describe(fields);
 }
 
-Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Action callback) {
+Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Action callback,
+                                                         Debt debt) {
     ++_playing;
     SetActive(true);
     const Vec2 start = startPosition->WorldPosition();
@@ -39,6 +40,7 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
     const Action credit = ui::OweUntilPause(*this, [=] {
         win->credited = true;
         CreditWin(CurrencyType::Jackpot, progressValue);
+        debt.Paid();
     });
     return sequence.CallAt(time, [startIcon] { startIcon->Destroy(); })
         .Insert(time, Scale(reactionIcon, scaleValue, scaleDuration))

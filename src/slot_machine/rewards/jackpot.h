@@ -16,8 +16,9 @@ class SlotMachineJackpotAnimation : public Behaviour {
 public:
     void Describe(Fields& fields) override;
 
-    /// Adds the value to the meter at its end. The meter then releases the callback.
-    Sequence ShowValueAnimation(int progressValue, Action callback);
+    /// Adds the value to the meter at its end, and pays the debt, if any, with it. The meter then
+    /// releases the callback.
+    Sequence ShowValueAnimation(int progressValue, Action callback, Debt debt = {});
     /// Releases the callbacks of the wins that have reached the meter.
     void InvokeCallback();
 

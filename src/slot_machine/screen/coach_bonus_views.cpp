@@ -1,5 +1,6 @@
 #include "slot_machine/screen/coach_bonus_views.h"
 
+#include "core/wallet/owed_currency.h"
 #include "ui/rewards/payout.h"
 
 namespace quorral::slot_machine {
@@ -56,8 +57,10 @@ void NurseBonusView::OnWalletUpdated(CurrencyType type) {
 
 void NurseBonusView::Refund(int bet) {
     SetLabel(bet);
-    const Action pay =
-        ui::OweUntilPause(*this, [=, this] { _wallet->IncreaseCurrency(currencyType, bet); });
+    const Action pay = ui::OweUntilPause(*this, [=, this, debt = OweCurrency(currencyType, bet)] {
+        _wallet->IncreaseCurrency(currencyType, bet);
+        debt.Paid();
+    });
     // On a clock of its own, because the next spin's refund may take the pop-up over.
     NewSequence().Wait(ShowBonus().Duration()).Call(pay);
 }

@@ -57,11 +57,18 @@ void SlotMachineView::FixedUpdate() {
 void SlotMachineView::OnApplicationQuit() {
     // The bet is paid, so the spin counts even if its reels never stop.
     if (_spinning && !_drawnReward) _drawnReward = _slotMachine->GetReward();
-    if (const auto reward = std::exchange(_drawnReward, {})) CreditUnseen(*reward);
+    if (const auto reward = std::exchange(_drawnReward, {})) {
+        CreditUnseen(*reward);
+        _spinDebt.Paid();
+    }
 }
 
 void SlotMachineView::StartSpin() {
-    if (_spinning || _slotMachine->StartSpin()) return;
+    if (_spinning) return;
+    if (_slotMachine->StartSpin()) {
+        _spinDebt = OweSpin(_slotMachine->CurrentBet());
+        return;
+    }
     if (!_autoSpin) ShowOutOfEnergy();
     spinButton->StopAutoSpin();
 }
@@ -102,6 +109,7 @@ void SlotMachineView::OnStateUpdated(SlotMachineState state) {
             break;
         case SlotMachineState::Stopping:
             _drawnReward = _slotMachine->GetReward();
+            FixReward(_spinDebt, *_drawnReward);
             StopReel(0);
             break;
         case SlotMachineState::Idle: _spinning = false; break;
@@ -128,9 +136,9 @@ void SlotMachineView::StopReel(std::size_t index) {
 void SlotMachineView::OnRotationStopped() {
     _slotMachine->StopSpin();
     SetButtonsBlocked(false);
-    const auto present = [this, reward = *_drawnReward] {
+    const auto present = [this, reward = *_drawnReward, debt = _spinDebt] {
         _drawnReward.reset();
-        ApplyReward(reward, {this, &SlotMachineView::FinishSpin});
+        ApplyReward(reward, debt, {this, &SlotMachineView::FinishSpin});
     };
     slotMachineTutorial->ShowTutorial({this, present});
 }
@@ -140,13 +148,13 @@ void SlotMachineView::SetButtonsBlocked(bool blocked) {
     betButton->SetBlocked(blocked);
 }
 
-void SlotMachineView::ApplyReward(const SlotMachine::Reward& reward, Action finish) {
+void SlotMachineView::ApplyReward(const SlotMachine::Reward& reward, Debt debt, Action finish) {
     RewardShownEvent.Raise(reward);
     const int value = reward.rewardValue;
     switch (KindOf(reward)) {
         case WinKind::Jackpot:
             Announce(reward, Localization::Localize("SlotMachine/Jackpot"));
-            slotMachineJackpotAnimation->ShowValueAnimation(value, finish);
+            slotMachineJackpotAnimation->ShowValueAnimation(value, finish, debt);
             break;
         case WinKind::Raid:
             Announce(reward, Localization::Localize("SlotMachine/Championship"));
@@ -154,25 +162,26 @@ void SlotMachineView::ApplyReward(const SlotMachine::Reward& reward, Action fini
             break;
         case WinKind::Keys:
             Announce(reward, Caption("SlotMachine/Keys", value));
-            slotMachineKeyAnimation->ShowValueAnimation(value, finish);
+            slotMachineKeyAnimation->ShowValueAnimation(value, finish, debt);
             break;
         case WinKind::TournamentPoints:
             Announce(reward, Caption("SlotMachine/WinterTournament", value));
-            slotMachineTournamentAnimation->ShowValueAnimation(value, finish);
+            slotMachineTournamentAnimation->ShowValueAnimation(value, finish, debt);
             break;
         case WinKind::Roses:
             Announce(reward, Caption("SlotMachine/Roses", value));
-            slotMachineRoseAnimation->ShowValueAnimation(value, finish);
+            slotMachineRoseAnimation->ShowValueAnimation(value, finish, debt);
             break;
         case WinKind::Coins:
             Announce(reward, std::to_string(value));
             coinsParticlesSystem->Show(CountItems(reward.combination, Item::Coins));
             CreditWin(CurrencyType::Money, value);
+            debt.Paid();
             finish();
             break;
         case WinKind::Energy:
             Announce(reward, Caption("SlotMachine/Energy", value));
-            slotMachineEnergyAnimation->Show(value, finish);
+            slotMachineEnergyAnimation->Show(value, finish, debt);
             break;
         case WinKind::Nothing:
             _missEvent.Raise();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/audio/audio_manager.h"
+#include "core/save/owed_reward.h"
 #include "engine/locale/localization.h"
 #include "engine/scene/behaviour.h"
 #include "slot_machine/spin/slot_machine.h"
@@ -56,7 +57,7 @@ private:
     void OnRotationStopped();
     void SetButtonsBlocked(bool blocked);
 
-    void ApplyReward(const SlotMachine::Reward& reward, Action finish);
+    void ApplyReward(const SlotMachine::Reward& reward, Debt debt, Action finish);
     void Announce(const SlotMachine::Reward& reward, std::string caption);
     void FinishSpin();
 
@@ -87,6 +88,8 @@ private:
     int _unfinishedSpins = 0;
     /// From the draw until a presenter takes it over.
     std::optional<SlotMachine::Reward> _drawnReward;
+    /// From the bet until a presenter takes it over: the spin in the save.
+    Debt _spinDebt;
     Sequence _startSequence;
     RoutineHandle _nextAutoSpin;
 

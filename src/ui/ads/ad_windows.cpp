@@ -1,5 +1,6 @@
 #include "ui/ads/ad_windows.h"
 
+#include "core/wallet/owed_currency.h"
 #include "ui/widgets/currency_view.h"
 
 namespace quorral::ui {
@@ -92,7 +93,8 @@ void WatchAdsEnergyWindow::Open(IWindowsManager& windowsManager, const WindowArg
 void WatchAdsEnergyWindow::OnAdWatched() {
     _analyticsManager->SendCustomEvent("adsEnergyWatchedCompleted");
     _videoRewardManager->AdsEnergyRewardReceived();
-    energyAnimation->Show(rewardValue, {this, &Window::Close});
+    energyAnimation->Show(rewardValue, {this, &Window::Close},
+                          OweCurrency(CurrencyType::Energy, rewardValue));
 }
 
 }

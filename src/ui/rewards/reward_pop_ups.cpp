@@ -56,7 +56,7 @@ void SlotMachineEnergyAnimation::Describe(Fields& fields) {
     fields.Add("indicatorUnScaleValue", indicatorUnScaleValue);
 }
 
-Sequence SlotMachineEnergyAnimation::Show(int rewardValue, Action callback) {
+Sequence SlotMachineEnergyAnimation::Show(int rewardValue, Action callback, Debt debt) {
     return Begin(rewardValue)
         .Call([this] { LiftIndicator(true); })
         .Append(ScaleIn())
@@ -64,7 +64,7 @@ Sequence SlotMachineEnergyAnimation::Show(int rewardValue, Action callback) {
         .Append(ScaleIndicator(indicatorScaleValue))
         .Call([this] { PlayRewardSound(); })
         .Append(ShakePosition(energyIcon, shakeDuration, {.strength = shakeStrength}))
-        .Join(CountEnergy(rewardValue))
+        .Join(CountEnergy(rewardValue, std::move(debt)))
         .Append(ScaleOut())
         .Join(ScaleIndicator(indicatorUnScaleValue))
         .Call([this] { LiftIndicator(false); })
@@ -72,11 +72,13 @@ Sequence SlotMachineEnergyAnimation::Show(int rewardValue, Action callback) {
         .Call(callback);
 }
 
-Sequence SlotMachineEnergyAnimation::CountEnergy(int rewardValue) {
+Sequence SlotMachineEnergyAnimation::CountEnergy(int rewardValue, Debt debt) {
     // In increments, so that a bet or a purchase made meanwhile is not overwritten.
-    const auto creditUpTo = [this, credited = std::make_shared<int>(0)](int count) {
+    const auto creditUpTo = [this, debt, credited = std::make_shared<int>(0)](int count) {
         if (count <= *credited) return;
-        _wallet->IncreaseCurrency(CurrencyType::Energy, count - std::exchange(*credited, count));
+        const int increment = count - std::exchange(*credited, count);
+        _wallet->IncreaseCurrency(CurrencyType::Energy, increment);
+        debt.Paid(increment);
     };
     return NewSequence()
         .Append(Count(0, rewardValue, shakeDuration, creditUpTo))

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/audio/audio_manager.h"
+#include "core/save/owed_reward.h"
 #include "core/wallet/wallet.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -54,11 +55,12 @@ public:
 class SlotMachineEnergyAnimation : public RewardPopUp {
 public:
     void Describe(Fields& fields) override;
-    /// Counts exactly that much energy into the wallet, and runs the callback at the end.
-    Sequence Show(int rewardValue, Action callback = {});
+    /// Counts exactly that much energy into the wallet, paying the debt, if any, as it counts, and
+    /// runs the callback at the end.
+    Sequence Show(int rewardValue, Action callback = {}, Debt debt = {});
 
 private:
-    Sequence CountEnergy(int rewardValue);
+    Sequence CountEnergy(int rewardValue, Debt debt);
     void LiftIndicator(bool lifted);
     Tween ScaleIndicator(float scale);
 

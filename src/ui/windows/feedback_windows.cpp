@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/wallet/owed_currency.h"
 #include "core/windows/windows_manager.h"
 #include "engine/host/host.h"
 
@@ -136,7 +137,8 @@ void RateUsWindow::HideContent(Action then) {
 }
 
 void RateUsWindow::ShowReward() {
-    energyAnimation->Show(EnergyRewardValue, {this, &Window::Close});
+    energyAnimation->Show(EnergyRewardValue, {this, &Window::Close},
+                          OweCurrency(CurrencyType::Energy, EnergyRewardValue));
 }
 
 }
