@@ -1,6 +1,7 @@
 #include "bench/readings.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,11 @@ double ResidentMegabytes() {
 
 double PeakMegabytes() {
     return StatusMegabytes("VmHWM:");
+}
+
+double HeapMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 void PrintReading(std::string_view name, double value) {

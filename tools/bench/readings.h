@@ -16,6 +16,9 @@ double NowMilliseconds();
 /// This process's resident memory, now and at its highest.
 double ResidentMegabytes();
 double PeakMegabytes();
+/// What the allocator has handed out and not had back, in all its arenas. Unlike the resident
+/// memory, this leaves out the freed pages that it keeps.
+double HeapMegabytes();
 
 void PrintReading(std::string_view name, double value);
 

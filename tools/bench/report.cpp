@@ -75,8 +75,11 @@ std::vector<Figure> Figures(const Readings& readings) {
     if (readings.contains("growth")) {
         // The heap grows in pages of 2 MB, and one of them can be taken by chance.
         constexpr double Noise = 2.5;
+        // Beside it, what the heap hands out: when only the resident memory grows, the heap keeps
+        // freed pages that it cannot hand out again.
         figures.push_back({"", "memory growth, MB", median("growth"), Noise,
-                           fmt::format("over {} spins", median("spins"))});
+                           fmt::format("over {} spins; heap in use {:+.1f} MB", median("spins"),
+                                       median("heap_growth"))});
     }
     return figures;
 }

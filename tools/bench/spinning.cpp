@@ -140,11 +140,13 @@ void MeasureEndurance(const std::string& dataFolder, int spins) {
             game->Wait(1);
             game.ForgetRecords();
         }
-        return ResidentMegabytes();
+        return std::pair(ResidentMegabytes(), HeapMegabytes());
     };
-    const double warm = spinUpTo(spins * WarmingShare);
+    const auto [warm, warmHeap] = spinUpTo(spins * WarmingShare);
     game.DrawEvery(EnduranceFramesPerDrawing);
-    PrintReading("growth", spinUpTo(spins * (1 + WarmingShare)) - warm);
+    const auto [end, endHeap] = spinUpTo(spins * (1 + WarmingShare));
+    PrintReading("growth", end - warm);
+    PrintReading("heap_growth", endHeap - warmHeap);
     PrintReading("spins", spins);
 }
 

@@ -54,7 +54,11 @@ void TimedGame::RunFrame(const std::function<void()>& advance) {
     const bool drawn = _framesPerDrawing > 0 && ++_frame % _framesPerDrawing == 0;
     const double start = NowMilliseconds();
     advance();
-    if (drawn) _renderer.Gather(GetEngine());
+    if (drawn) {
+        _renderer.Gather(GetEngine());
+    } else if (_framesPerDrawing > 0) {
+        _renderer.SkipFrame();
+    }
     const double gathered = NowMilliseconds();
     if (drawn) {
         _renderer.Submit();

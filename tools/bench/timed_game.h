@@ -32,7 +32,8 @@ public:
     void Relaunch();
     /// Plays, and answers the frames that it took.
     std::vector<FrameTime> Record(const std::function<void()>& play);
-    /// Zero draws none, and counts a frame's time without drawing.
+    /// Zero draws none, and counts a frame's time without drawing. Between drawn frames, the
+    /// renderer counts those that it skips.
     void DrawEvery(int frames) { _framesPerDrawing = frames; }
     /// At once, and also those that open in their place.
     void CloseWindows();

@@ -102,6 +102,8 @@ public:
         engine.Draw(_frame);
     }
 
+    void Skip() { _textures.BeginFrame(Loading::Spread); }
+
     void Submit() {
         const Vec2 window = GetScreen().WindowSize();
         glViewport(0, 0, static_cast<int>(window.x), static_cast<int>(window.y));
@@ -206,6 +208,10 @@ void Renderer::Gather(Engine& engine) {
 void Renderer::Submit() {
     _pipeline->WarmUp();
     _pipeline->Submit();
+}
+
+void Renderer::SkipFrame() {
+    _pipeline->Skip();
 }
 
 Bitmap Renderer::Capture(Engine& engine) {

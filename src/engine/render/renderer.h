@@ -20,6 +20,9 @@ public:
     /// The two halves of that: making the frame's triangles, and having the device draw them.
     void Gather(Engine& engine);
     void Submit();
+    /// Counts a frame that the engine ran and nobody drew, so that what was drawn before ages as it
+    /// would in a window that draws every frame, and gives way to what comes next.
+    void SkipFrame();
     /// Draws the same into a picture instead.
     Bitmap Capture(Engine& engine);
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <ranges>
+
 #include "engine/assets/sprite_data.h"
 #include "engine/base/log.h"
 #include "engine/base/narrow.h"
@@ -133,16 +135,43 @@ void TextureCache::BeginFrame(Loading loading) {
 
 void TextureCache::TrimLargePictures() {
     std::erase_if(_largePictures, [](const auto& entry) { return entry.second.sprite.expired(); });
-    std::size_t bytes = 0;
-    for (const auto& [key, picture] : _largePictures) bytes += BytesOf(*picture.texture);
+    std::size_t bytes = LargePictureBytes();
     while (bytes > LargePictureBudget) {
-        const auto oldest = std::min_element(
-            _largePictures.begin(), _largePictures.end(),
-            [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
-        if (oldest->second.lastFrame + 1 >= _frame) return;
+        const auto oldest = std::ranges::min_element(
+            _largePictures, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (!CanGiveUp(oldest->second)) return;
         bytes -= BytesOf(*oldest->second.texture);
         _largePictures.erase(oldest);
     }
+}
+
+std::size_t TextureCache::LargePictureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, picture] : _largePictures) bytes += BytesOf(*picture.texture);
+    return bytes;
+}
+
+bool TextureCache::CanGiveUp(const LargePicture& picture) const {
+    // What the last frame drew is likely to be drawn again.
+    return picture.lastFrame + 1 < _frame;
+}
+
+std::unique_ptr<Texture> TextureCache::NewLargeTexture(int width, int height) {
+    if (LargePictureBytes() + std::size_t{4} * width * height > LargePictureBudget) {
+        auto alike = _largePictures | std::views::filter([&](const auto& entry) {
+                         const LargePicture& picture = entry.second;
+                         return picture.texture->Width() == width &&
+                                picture.texture->Height() == height && CanGiveUp(picture);
+                     });
+        const auto oldest = std::ranges::min_element(
+            alike, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest != alike.end()) {
+            std::unique_ptr<Texture> texture = std::move(oldest->second.texture);
+            _largePictures.erase(oldest.base());
+            return texture;
+        }
+    }
+    return std::make_unique<Texture>(width, height);
 }
 
 TextureRegion TextureCache::Find(const SpriteData& sprite, float shrink, float alpha) {
@@ -286,12 +315,12 @@ TextureCache::LargePicture TextureCache::MakeLarge(const SpriteData& sprite, int
         // The blur is painted only once, so nothing may stand in for its source.
         if (!Holds(source, sourceHalvings)) Load(source, sourceHalvings);
         const TextureRegion from = Find(source, shrink);
-        picture.texture = std::make_unique<Texture>(sprite.area.width, sprite.area.height);
+        picture.texture = NewLargeTexture(sprite.area.width, sprite.area.height);
         _painter(sprite, from, *picture.texture);
         picture.region = {picture.texture->Name(), {{0, 0}, {1, 1}}, from.opaque};
     } else {
         const Bitmap bitmap = ReadHalved(sprite, halvings);
-        picture.texture = std::make_unique<Texture>(bitmap.width, bitmap.height);
+        picture.texture = NewLargeTexture(bitmap.width, bitmap.height);
         picture.texture->Write(0, 0, bitmap);
         picture.region = {picture.texture->Name(), WholeTexture, IsOpaque(bitmap)};
         if (!picture.region.opaque) picture.region.inked = picture.inked = InkedAreas(bitmap);

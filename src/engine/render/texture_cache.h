@@ -116,6 +116,12 @@ private:
     bool IsIdle(const Sheet& sheet) const;
     void Empty(Sheet& sheet);
     LargePicture MakeLarge(const SpriteData& sprite, int halvings);
+    /// For a new large picture: the texture of one that the budget is giving up, when it has the
+    /// size. Freed, its memory would leave a hole in the heap that small things soon take over, and
+    /// every new picture would need fresh memory beyond it.
+    std::unique_ptr<Texture> NewLargeTexture(int width, int height);
+    bool CanGiveUp(const LargePicture& picture) const;
+    std::size_t LargePictureBytes() const;
     void TrimLargePictures();
 
     Painter _painter;

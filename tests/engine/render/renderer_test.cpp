@@ -235,6 +235,35 @@ TEST_F(RendererTest, APictureInUseMovesOnToEachNewSheetUnchanged) {
     }
 }
 
+TEST_F(RendererTest, LargePicturesOfOneSizeTakeOverEachOthersTexturesUnmixed) {
+    // Of 5 MB each, so that the budget holds two and a third is over it.
+    const std::array<Rgb, 5> colors{Red, Green, Blue, Rgb{255, 255, 0}, Rgb{0, 255, 255}};
+    std::vector<Sprite> pictures;
+    for (const Rgb& color : colors) {
+        Bitmap bitmap = BlankBitmap(1000, 1250);
+        for (std::size_t pixel = 0; pixel < bitmap.pixels.size(); pixel += 4) {
+            std::ranges::copy(color, bitmap.pixels.begin() + pixel);
+            bitmap.pixels[pixel + 3] = 255;
+        }
+        pictures.push_back(Sprite::FromPixels("plain", std::move(bitmap)));
+    }
+    // Three in each frame, one to each third of the screen, and a frame without them between.
+    for (std::size_t first = 0; first < 3 * colors.size(); first += 3) {
+        Shoot([&](DrawList& list) {
+            for (int third = 0; third < 3; ++third) {
+                const Rect place{{-540.f + 360 * third, -960}, {-180.f + 360 * third, 960}};
+                const Rect part{{third / 3.f, 0}, {(third + 1) / 3.f, 1}};
+                list.Quad(pictures[(first + third) % colors.size()], place, part, {});
+            }
+        });
+        for (int third = 0; third < 3; ++third) {
+            EXPECT_EQ(At({-360.f + 360 * third, 0}), colors[(first + third) % colors.size()])
+                << "frame " << first / 3 << ", third " << third;
+        }
+        Shoot([](DrawList&) {});
+    }
+}
+
 TEST_F(RendererTest, APictureDrawnWithoutItsEmptyPartsLooksTheSame) {
     // Red in its upper left quarter only.
     constexpr int Side = 256;
