@@ -56,6 +56,17 @@ TEST_F(AtlasBake, ExtrudesSpritesAndFollowsSharedDefinitions) {
     EXPECT_THAT(PixelAt(rect[0], rect[1]), ElementsAre(0, 0, 255, 255));
 }
 
+TEST_F(AtlasBake, MarksTheSpritesWithoutATransparentPixel) {
+    Draw("Kit/sheet.svg", R"(<svg data-sheet="">
+        <svg id="square" width="8" height="8"><rect width="8" height="8" fill="#0f0"/></svg>
+        <svg id="dot" width="8" height="8"><circle cx="4" cy="4" r="4" fill="#0f0"/></svg>
+        <svg id="faint" width="8" height="8"><rect width="8" height="8" fill="#0f0" opacity=".9"/></svg></svg>)");
+    const auto sprites = Bake();
+    EXPECT_EQ(sprites["square"]["opaque"], true);
+    EXPECT_EQ(sprites["dot"]["opaque"], false);
+    EXPECT_EQ(sprites["faint"]["opaque"], false);
+}
+
 TEST_F(AtlasBake, AnErrorNamesTheFile) {
     for (const char* svg : {"<svg><g></svg>", "<svg><g/></svg>",
                             R"(<svg width="4" height="4"><use href="#missing"/></svg>)",

@@ -17,6 +17,8 @@ using nlohmann::json;
 // Small, because the game decodes whole rows of a page to take one sprite out of it.
 constexpr int PageSide = 512;
 constexpr int Margin = 4;
+// Raised when the index gains a field, so that every index is written again.
+constexpr int IndexVersion = 2;
 
 struct Entry {
     const SpriteSource* source = nullptr;
@@ -35,6 +37,14 @@ struct Placement {
 
 using Page = std::vector<Placement>;
 
+// The game draws such a picture without blending, and need not look at its pixels to know.
+bool IsOpaque(const Image& image) {
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) {
+        if (image.pixels[alpha] != 255) return false;
+    }
+    return true;
+}
+
 std::string RenderKey(const SpriteSource& sprite) {
     const Blur blur = sprite.options.blur.value_or(Blur{});
     return ContentKey(fmt::format("{} {} {} {}", sprite.options.scale, static_cast<int>(blur.kind),
@@ -42,7 +52,7 @@ std::string RenderKey(const SpriteSource& sprite) {
 }
 
 std::string AtlasKey(const Atlas& atlas) {
-    std::string content;
+    std::string content = fmt::format("{};", IndexVersion);
     for (const auto& [name, entry] : atlas) {
         const SpriteOptions& options = entry.source->options;
         content += fmt::format("{} {} {} {};", name, entry.key, fmt::join(options.border, " "),
@@ -145,7 +155,8 @@ void WriteAtlas(const Atlas& atlas, const fs::path& indexFile) {
                 {"page", number},
                 {"rect", {x + Margin, y + Margin, pixels.width, pixels.height}},
                 {"size", {size.width, size.height}},
-                {"border", source.options.border}};
+                {"border", source.options.border},
+                {"opaque", IsOpaque(pixels)}};
         }
     }
     WriteFile(indexFile, index.dump());

@@ -42,6 +42,7 @@ private:
             data->border = {border.at(0), border.at(1), border.at(2), border.at(3)};
             data->area = {rect.at(0), rect.at(1), rect.at(2), rect.at(3)};
             data->pagePath = folder + page.at("file").get<std::string>();
+            data->opaque = entry.value("opaque", false);
             sprites.emplace(name, std::move(data));
         }
         return sprites;

@@ -26,6 +26,8 @@ struct SpriteData : std::enable_shared_from_this<SpriteData> {
     Insets border;
     /// In its page.
     PixelRect area;
+    /// A sprite of an atlas without a transparent pixel, as the bake found.
+    bool opaque = false;
 
     /// Exactly one of these three is set.
     std::string pagePath;

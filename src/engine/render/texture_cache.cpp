@@ -322,7 +322,9 @@ TextureCache::LargePicture TextureCache::MakeLarge(const SpriteData& sprite, int
         const Bitmap bitmap = ReadHalved(sprite, halvings);
         picture.texture = NewLargeTexture(bitmap.width, bitmap.height);
         picture.texture->Write(0, 0, bitmap);
-        picture.region = {picture.texture->Name(), WholeTexture, IsOpaque(bitmap)};
+        // A picture from an atlas was looked at by the bake, which saves a pass over its pixels.
+        const bool opaque = sprite.pagePath.empty() ? IsOpaque(bitmap) : sprite.opaque;
+        picture.region = {picture.texture->Name(), WholeTexture, opaque};
         if (!picture.region.opaque) picture.region.inked = picture.inked = InkedAreas(bitmap);
     }
     return picture;

@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <chrono>
@@ -101,6 +102,10 @@ private:
         _reminders.Flush();
         RunLogged("Renderer", [this] { _renderer.Draw(_engine); });
         _window.Present();
+        // A window without a display hands nothing to the device when it swaps. The frame would
+        // then be drawn only when a picture is next changed, which waits for it: a new screen's
+        // first frame, loading dozens of pictures, would start by waiting for the last one.
+        glFlush();
     }
 
     /// Keeps to a timetable, so that late wakings do not add up; a late frame starts a new one.

@@ -1,3 +1,4 @@
+#include "engine/assets/page_codec.h"
 #include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 #include "support/engine_test.h"
@@ -160,6 +161,23 @@ TEST_F(RendererTest, AnOpaqueBackgroundDropsWhatItHidesAndLeavesTheSideBars) {
 
     Shoot([&](DrawList& list) { list.Quad(flag, Square({}, 5000), Whole, {{}, {1, 1, 1, 0.5f}}); });
     EXPECT_THAT(At({0, 900}), IsAbout(Rgb{128, 0, 0}));
+}
+
+TEST_F(RendererTest, AnAtlasTellsWhichLargePicturesAreOpaque) {
+    // Both are solid red, but only the index says so of the first.
+    constexpr int Side = 512;
+    std::vector<std::uint8_t> red(std::size_t{4} * Side * Side, 0);
+    for (std::size_t pixel = 0; pixel < red.size(); pixel += 4) red[pixel] = red[pixel + 3] = 255;
+    const std::vector<std::uint8_t> page = EncodePage(Side, Side, red);
+    host.assets.Put("atlases/Solid.0.page", std::string(page.begin(), page.end()));
+    host.assets.Put("atlases/Solid.json", R"({"pages":[{"file":"Solid.0.page"}],"sprites":{
+        "marked":{"page":0,"rect":[0,0,512,512],"size":[512,512],"border":[0,0,0,0],"opaque":true},
+        "unmarked":{"page":0,"rect":[0,0,512,512],"size":[512,512],"border":[0,0,0,0]}}})");
+    for (const auto& [name, drawCalls] : {std::pair{"Solid/marked", 1}, {"Solid/unmarked", 2}}) {
+        Shoot([&](DrawList& list) { list.Quad(Sprite::Get(name), Square({}, 5000), Whole, {}); });
+        EXPECT_EQ(host.DrawCalls(), drawCalls) << name;
+        EXPECT_EQ(At({}), Red) << name;
+    }
 }
 
 TEST_F(RendererTest, TwoPassesBlurOnlyTheSpritesOwnArea) {
