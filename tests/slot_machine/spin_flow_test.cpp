@@ -1,4 +1,5 @@
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "slot_machine/screen/spin_button.h"
 #include "slot_machine/slot_screen_test.h"
@@ -66,6 +67,20 @@ TEST_F(SpinFlowTest, QuittingWhileTheReelsStopOrTheWinFliesLosesNothing) {
             Relaunch();
             EXPECT_EQ(win.balance(), before + win.gain);
         }
+    }
+}
+
+// A pause pays every win in flight at once, as an ad that covers the game does.
+TEST_F(SpinFlowTest, APauseWhileTheWinFliesStillFinishesTheSpin) {
+    for (const Triplet& win : Triplets()) {
+        SCOPED_TRACE(win.sprite);
+        const int before = win.balance();
+        Win(win.item);
+        GetEngine().SetPaused(true);
+        game.RunFrames(1);
+        GetEngine().SetPaused(false);
+        FinishSpins();
+        EXPECT_EQ(win.balance(), before + win.gain);
     }
 }
 

@@ -27,6 +27,13 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
     const Vec2 start = startPosition->WorldPosition();
     const Ref<Node> startIcon = _flight.PlaceMarker(*reactionIcon, GetNode(), start);
 
+    // A pause pays what is owed at once, and the meter then takes its look before this win
+    // reaches it; the win must then ask for another look, or its spin never finishes.
+    const auto paid = std::make_shared<bool>(false);
+    const Action pay = ui::OweUntilPause(*this, [=] {
+        *paid = true;
+        CreditWin(CurrencyType::Jackpot, progressValue);
+    });
     const Sequence sequence = NewSequence();
     float time = 0;
     for (int i = 0; i < std::min(progressValue, maxInstanceCount); ++i) {
@@ -37,11 +44,11 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
     return sequence.CallAt(time, [startIcon] { startIcon->Destroy(); })
         .Insert(time, Scale(reactionIcon, scaleValue, scaleDuration))
         .Append(Scale(reactionIcon, unScaleValue, scaleDuration))
-        .Call([this, callback] {
+        .Call([this, callback, pay, paid] {
             SetActive(--_playing > 0);
             _callbacks.push_back(callback);
-        })
-        .Call(ui::OweUntilPause(*this, [=] { CreditWin(CurrencyType::Jackpot, progressValue); }));
+            *paid ? ArrivedAfterPaymentEvent.Raise() : pay();
+        });
 }
 
 void SlotMachineJackpotAnimation::InvokeCallback() {
@@ -62,6 +69,7 @@ void JackpotView::Describe(Fields& fields) {
 
 void JackpotView::OnCreated() {
     _wallet->WalletUpdated.Subscribe(this, &JackpotView::OnWalletUpdated);
+    slotMachineJackpotAnimation->ArrivedAfterPaymentEvent.Subscribe(this, &JackpotView::CheckMeter);
     UpdateMaxValue();
     OnWalletUpdated(CurrencyType::Jackpot);
 }

@@ -21,6 +21,9 @@ public:
     /// Releases the callbacks of the wins that have reached the meter.
     void InvokeCallback();
 
+    /// A win has reached the meter after a pause had paid it.
+    Event<> ArrivedAfterPaymentEvent;
+
 private:
     void OnCreated() override { SetActive(false); }
     Sequence ShowReactionRewardAnimation(Vec2 start, Vec2 target);
