@@ -1,4 +1,4 @@
-#include "bench/window_arguments.h"
+#include "drive/window_arguments.h"
 
 #include "bets/bets_manager.h"
 #include "core/config/config_manager.h"
@@ -8,7 +8,7 @@
 #include "secret_room/rps/rps_config.h"
 #include "ui/ads/ad_windows.h"
 
-namespace quorral::bench {
+namespace quorral::drive {
 namespace {
 
 constexpr int Price = 5'000'000;
