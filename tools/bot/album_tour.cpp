@@ -53,11 +53,16 @@ void TourWindows(Player& player, drive::Driver& game) {
 }
 
 void ShowTournamentEntry(Player& player, drive::Driver& game) {
-    const auto& tournament = Read<slot_machine::tournament::TournamentManager>();
+    auto& tournament = ManagersHolder::GetManager<slot_machine::tournament::TournamentManager>();
     DateTime& clock = game.Device().clock.now;
     const DateTime now = clock;
+    const int points = tournament.CurrentPlayer().points;
+    // As a player sees it who has yet to win a cup. The points are put back once it has opened,
+    // and the clock once it has closed.
     clock = now + tournament.TimeLeft() - TimeSpan::FromDays(1);
+    tournament.IncreaseCurrentPlayerPoints(-points);
     game.OpenWindow("TournamentEntryWindow");
+    tournament.IncreaseCurrentPlayerPoints(points);
     Look(player, "TournamentEntryWindow");
     AnswerWindows(player);
     clock = now;
