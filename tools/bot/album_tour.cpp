@@ -59,13 +59,15 @@ void ShowTournamentEntry(Player& player, drive::Driver& game) {
     const int points = tournament.CurrentPlayer().points;
     // As a player sees it who has yet to win a cup. The points are put back once it has opened,
     // and the clock once it has closed.
-    clock = now + tournament.TimeLeft() - TimeSpan::FromDays(1);
+    if (!tournament.Active()) clock = now + tournament.TimeLeft() - TimeSpan::FromDays(1);
+    player.BeginVisit();
     tournament.IncreaseCurrentPlayerPoints(-points);
     game.OpenWindow("TournamentEntryWindow");
     tournament.IncreaseCurrentPlayerPoints(points);
     Look(player, "TournamentEntryWindow");
     AnswerWindows(player);
     clock = now;
+    player.BeginVisit();
 }
 
 void ShowPlatformScreens(Player& player, drive::Driver& game) {
