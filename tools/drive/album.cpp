@@ -56,12 +56,8 @@ void Album::Look() {
         std::erase_if(target.name, [](unsigned char it) { return std::isdigit(it) || it == '#'; });
         view.second.insert(target.name);
     }
-    // Texts that still change, as one that is being typed, have not settled either.
-    std::vector<std::string> texts = _driver.Texts();
-    const bool unchanged = view == _lastView && texts == _lastTexts;
-    _looksUnchanged = unchanged ? _looksUnchanged + 1 : 0;
+    _looksUnchanged = view == _lastView ? _looksUnchanged + 1 : 0;
     _lastView = view;
-    _lastTexts = std::move(texts);
     if (_looksUnchanged != LooksUntilSettled || view.first.empty()) return;
     // Without controls it is only passing, unless the screen never has any.
     if (view.second.empty() && HasSeen(view.first)) return;

@@ -37,7 +37,6 @@ private:
     std::set<std::string> _overflowing;
 
     std::pair<std::string, Controls> _lastView;
-    std::vector<std::string> _lastTexts;
     int _frames = 0;
     int _looksUnchanged = 0;
 };
