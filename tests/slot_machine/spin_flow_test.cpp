@@ -1,4 +1,5 @@
 #include "core/tutorial/tutorial_manager.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "slot_machine/rewards/winnings.h"
 #include "slot_machine/screen/spin_button.h"

@@ -2,8 +2,8 @@
 #include "bench/measures.h"
 #include "bench/readings.h"
 #include "bench/timed_game.h"
-#include "bench/window_arguments.h"
 #include "core/windows/windows_manager.h"
+#include "drive/window_arguments.h"
 #include "engine/scene/scenes.h"
 
 namespace quorral::bench {
@@ -33,7 +33,8 @@ void MeasureOpening(TimedGame& game, const std::string& reading,
 void VisitWindows(TimedGame& game) {
     auto& windows = ManagersHolder::GetManager<WindowsManager>();
     for (const std::string& name : TemplatesIn(WindowsManager::DefaultLoadPath)) {
-        MeasureOpening(game, "window:" + name, [&] { windows.Open(name, ArgumentsFor(name)); });
+        MeasureOpening(game, "window:" + name,
+                       [&] { windows.Open(name, drive::ArgumentsFor(name)); });
         if (!game->HasWindow(name)) fmt::print(stderr, "{} did not stay open\n", name);
         game.CloseWindows();
     }

@@ -10,12 +10,15 @@ namespace quorral::bot {
 /// Answers every window that opens, until none has for `calm` seconds.
 void AnswerWindows(Player& player, double calm = Player::Pause);
 void OpenTab(Player& player, const std::string& tab);
+/// Taps what a new player finds still locked, and reads what opens it.
+void PeekAtLocks(Player& player);
 
 void PlayIntroduction(Player& player);
 
 void SpendEnergy(Player& player);
 void AnswerRaid(Player& player);
 void VisitLeaderboard(Player& player);
+void AnswerLeaderboard(Player& player);
 void AnswerTournamentResult(Player& player);
 
 void BuyUpgrades(Player& player);

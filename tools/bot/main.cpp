@@ -4,9 +4,11 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 
+#include "bot/album_tour.h"
 #include "bot/playthrough.h"
 #include "core/windows/windows_manager.h"
 #include "drive/album.h"
+#include "drive/window_arguments.h"
 #include "platform/desktop/shared_options.h"
 
 namespace quorral::bot {
@@ -24,15 +26,20 @@ void PlayToTheEnd(Playthrough& playthrough) {
     }
 }
 
-/// Adds the windows that the bot had no use for, and writes the sheets.
+/// Adds the screens that the bot had no use for, by touch where a player reaches them, and writes
+/// the sheets.
 void FinishAlbum(drive::Driver& game, const drive::Album& album) {
     game.DismissGreetings();
+    Player player(game);
+    TourWindows(player, game);
+    ShowTournamentEntry(player, game);
+    ShowPlatformScreens(player, game);
     const std::string folder = fmt::format("templates/{}", WindowsManager::DefaultLoadPath);
     for (const std::string& file : GetHost().assets.List(folder)) {
         const std::string window = std::filesystem::path(file).stem();
         if (album.HasSeen(window)) continue;
         fmt::print("Opened by name: {}\n", window);
-        game.OpenWindow(window);
+        game.OpenWindow(window, drive::ArgumentsFor(window));
         game.Wait(1);
         game.DismissGreetings();
     }

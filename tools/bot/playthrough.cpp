@@ -54,14 +54,25 @@ void Playthrough::Launch(DateTime time) {
     _game.Device().settings.seed = _seeds();
     _game.Relaunch();
     _player.BeginVisit();
+    // The first launch asks to accept the privacy policy, which a new player reads.
+    if (!_introduced) {
+        _player.Await([&] { return _player.HasWindow("PrivacyPolicyWindow"); },
+                      "the privacy policy");
+        _player.Wait(1);
+    }
     _player.TapUntil({"accept"},
                      [&] { return std::ranges::count(_game.SceneNames(), "MainTest"); });
     _player.ledger.Watch(ManagersHolder::GetManager<QuorralWallet>());
-    if (!std::exchange(_introduced, true)) PlayIntroduction(_player);
+    if (!std::exchange(_introduced, true)) {
+        PlayIntroduction(_player);
+        PeekAtLocks(_player);
+    }
     AnswerWindows(_player);
 }
 
 void Playthrough::PlayVisit(bool isFirstOfTheDay) {
+    // Before the first spins of a tournament, its button offers to take part.
+    VisitLeaderboard(_player);
     PlayFrozenGirls(_player);
     PlayDates(_player);
     VisitSecretRoom(_player);
@@ -70,7 +81,6 @@ void Playthrough::PlayVisit(bool isFirstOfTheDay) {
     if (isFirstOfTheDay) {
         ClimbEnergyLadder(_player);
         ClimbCoinLadder(_player);
-        VisitLeaderboard(_player);
     }
     SpendEnergy(_player);
     PlayBets(_player);

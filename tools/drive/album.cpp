@@ -6,6 +6,7 @@
 
 #include "engine/scene/scenes.h"
 #include "engine/ui/scroll_snap.h"
+#include "platform/stand_ins/overlay.h"
 
 namespace quorral::drive {
 namespace {
@@ -17,8 +18,12 @@ constexpr int SheetColumns = 6;
 constexpr int SheetRows = 2;
 constexpr int BytesPerPixel = 4;
 
-/// The top window; else the top scene, or on the main scene its page.
+/// The platform's own screen, as an ad or a store's sheet; else the top window; else the top
+/// scene, or on the main scene its page.
 std::string ScreenName(const Driver& driver) {
+    for (const Node* node : Scenes().Kept().Children()) {
+        if (node->IsActive() && node->Get<platform::Overlay>()) return node->Name();
+    }
     if (const auto windows = driver.Windows(); !windows.empty()) return windows.back();
     const std::vector<std::string> scenes = driver.SceneNames();
     if (scenes.empty()) return {};

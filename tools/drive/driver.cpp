@@ -242,9 +242,9 @@ void Driver::SetCurrency(CurrencyType currency, std::string_view formula) {
     ManagersHolder::GetManager<QuorralWallet>().SetCurrency(currency, ParseExpression(formula));
 }
 
-void Driver::OpenWindow(const std::string& name) {
+void Driver::OpenWindow(const std::string& name, WindowArgs args) {
     RequireRunning();
-    ManagersHolder::GetManager<WindowsManager>().Open(name);
+    ManagersHolder::GetManager<WindowsManager>().Open(name, std::move(args));
     if (!WaitUntil([&] { return HasWindow(name); }, WindowOpeningTimeout)) {
         throw DriverError(fmt::format("The window {} did not open", name));
     }

@@ -6,6 +6,7 @@
 
 #include "core/save/saved_object.h"
 #include "core/wallet/wallet.h"
+#include "core/windows/window_args.h"
 #include "engine/base/log.h"
 #include "platform/headless/headless_host.h"
 
@@ -102,8 +103,8 @@ public:
 
     /// Throws for a bad formula, and logs nothing.
     void SetCurrency(CurrencyType currency, std::string_view formula);
-    /// Without arguments. Returns once it is open.
-    void OpenWindow(const std::string& name);
+    /// Returns once it is open.
+    void OpenWindow(const std::string& name, WindowArgs args = {});
     /// Marks all tutorials completed and the privacy policy accepted, then relaunches and
     /// dismisses the greetings.
     void SkipIntroduction();

@@ -60,7 +60,9 @@ void DossierPhotoView::Initialize(PhotoState photoState, Sprite sprite, Sprite b
 }
 
 void DossierPhotoView::SetPrice(int price) {
-    priceLabel->SetText(FormatText(priceTextTemplate, ui::PriceText(price, freeTextKey)));
+    // A coin beside the word would read as a price.
+    priceLabel->SetText(price == 0 ? freeTextKey.Localize()
+                                   : FormatText(priceTextTemplate, ToCurrencyString(price)));
 }
 
 void DossierCoachView::ProfileLine::Describe(Fields& fields, const char* labelField,

@@ -28,6 +28,13 @@ void RollDice(Player& player) {
 void WarmGirls(Player& player) {
     const auto& manager = Read<FrozenGirlsManager>();
     player.Tap("warmingTab");
+    // Before the first photo a new player looks in the album, and finds it empty.
+    if (player.windowsMet.insert("FrozenGirlsEmptyAlbumWindow").second) {
+        player.Tap("album");
+        player.Wait(Player::Pause);
+        const std::string album = player.TopWindow();
+        if (album != "FrozenGirlsWindow") player.TapUntilClosed(album, {"ok", "close"});
+    }
     for (const auto& girl : manager.Config().girls) {
         const int missing = girl.maxPoints - manager.GetGirlProgress(girl.id)->pointsAmount;
         const int left = std::max(0, Stock(Hairdryer) - missing);

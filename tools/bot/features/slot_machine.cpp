@@ -51,6 +51,16 @@ void VisitLeaderboard(Player& player) {
     AnswerWindows(player);
 }
 
+/// Once in the game, the player looks at the faces that the club can take.
+void AnswerLeaderboard(Player& player) {
+    constexpr auto Profile = "TournamentProfileWindow";
+    if (player.windowsMet.insert(Profile).second) {
+        player.TapUntilOpen(Profile, {"edit"});
+        player.TapUntilClosed(Profile, {"close"});
+    }
+    player.TapUntilClosed("TournamentWindow", {"close"});
+}
+
 void AnswerTournamentResult(Player& player) {
     const auto heading = player.Use(Feature::Tournament);
     player.TapUntilClosed("TournamentFinishedWindow", {"collect", "close"});

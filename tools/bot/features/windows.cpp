@@ -17,6 +17,7 @@ const std::map<std::string, void (*)(Player&)> Answers{
     {"RaidWindow", AnswerRaid},
     {"DialogWindow", AnswerDialog},
     {"RateUsWindow", AnswerRateUs},
+    {"TournamentWindow", AnswerLeaderboard},
 };
 
 }
@@ -26,6 +27,9 @@ void AnswerWindows(Player& player, double calm) {
     int answered = 0;
     for (double waited = 0; waited < calm || !player.TopWindow().empty(); waited += Player::Pause) {
         player.Wait(Player::Pause);
+        if (player.TopWindow().empty()) continue;
+        // It may have opened a frame ago, and is read before it is answered.
+        player.Wait(Player::Pause);
         const std::string window = player.TopWindow();
         if (window.empty()) continue;
         if (++answered > LongestChain) throw drive::DriverError(window + " keeps coming back");
@@ -33,6 +37,14 @@ void AnswerWindows(Player& player, double calm) {
         const auto answer = Answers.find(window);
         answer == Answers.end() ? Dismiss(player) : answer->second(player);
         waited = -Player::Pause;
+    }
+}
+
+void PeekAtLocks(Player& player) {
+    OpenTab(player, "roomTab");
+    for (const char* control : {"frozenGirls", "betsTab", "datesTab"}) {
+        player.Tap(control);
+        AnswerWindows(player);
     }
 }
 

@@ -3,7 +3,7 @@
 
 #include "core/windows/window_args.h"
 
-namespace quorral::bench {
+namespace quorral::drive {
 
 /// For the running game's state; none for most windows.
 WindowArgs ArgumentsFor(std::string_view window);

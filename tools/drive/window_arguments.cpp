@@ -1,4 +1,4 @@
-#include "bench/window_arguments.h"
+#include "drive/window_arguments.h"
 
 #include "bets/bets_manager.h"
 #include "core/config/config_manager.h"
@@ -8,10 +8,12 @@
 #include "secret_room/rps/rps_config.h"
 #include "ui/ads/ad_windows.h"
 
-namespace quorral::bench {
+namespace quorral::drive {
 namespace {
 
-constexpr int Price = 5'000'000;
+/// About what an upgrade costs in the second venue.
+constexpr int Price = 40'000;
+constexpr int DateGift = 15'000;
 constexpr int FirstGirl = 1;
 constexpr int FirstLocation = 1;
 
@@ -28,7 +30,8 @@ T Config() {
 }
 
 WindowArgs ArgumentsFor(std::string_view window) {
-    const events::dates::Rewards rewards{{CurrencyType::Money, Price}, {CurrencyType::Energy, 20}};
+    const events::dates::Rewards rewards{{CurrencyType::Money, DateGift},
+                                         {CurrencyType::Energy, 10}};
     if (window == "AnalyticBonusWindow") return {Price, Price / 2, 50};
     if (window == "ChatPhotoViewWindow") {
         return {Get<locations::photo_chat::ChatManager>().GetChatDatas().at(0), 0};
