@@ -45,8 +45,8 @@ TEST_F(AtlasBake, ExtrudesSpritesAndFollowsSharedDefinitions) {
         <svg id="box" width="8" height="6" data-border="1 2 3 4">
           <rect width="8" height="6" class="ink"/></svg></svg>)");
     const auto box = Bake()["box"];
-    EXPECT_THAT(box["size"], ElementsAre(8, 6));
-    EXPECT_THAT(box["border"], ElementsAre(1, 2, 3, 4));
+    EXPECT_THAT(box["size"].get<std::vector<int>>(), ElementsAre(8, 6));
+    EXPECT_THAT(box["border"].get<std::vector<int>>(), ElementsAre(1, 2, 3, 4));
     const std::vector<int> rect = box["rect"];
     EXPECT_EQ(rect[2], 16);
     EXPECT_THAT(PixelAt(rect[0] - 1, rect[1] + rect[3]), ElementsAre(255, 0, 0, 255));

@@ -8,6 +8,7 @@
 
 #include "bake/jobs.h"
 #include "bake/svg_renderer.h"
+#include "engine/base/json.h"
 
 namespace quorral::bake {
 namespace {
@@ -165,7 +166,7 @@ void WriteAtlas(const Atlas& atlas, const fs::path& indexFile) {
 // The index and its pages, or nothing if what is on disk is missing or out of date.
 std::vector<fs::path> CurrentFiles(const Atlas& atlas, const fs::path& indexFile) {
     if (!fs::exists(indexFile)) return {};
-    const json index = json::parse(ReadFile(indexFile), nullptr, false);
+    const json index = ParseJson(ReadFile(indexFile), false);
     if (!index.is_object() || index.value("key", "") != AtlasKey(atlas)) return {};
     std::vector<fs::path> files{indexFile};
     for (const json& page : index.at("pages")) {

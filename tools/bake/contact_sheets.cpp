@@ -8,6 +8,7 @@
 
 #include "bake/jobs.h"
 #include "bake/svg_renderer.h"
+#include "engine/base/json.h"
 
 namespace quorral::bake {
 namespace {
@@ -27,7 +28,7 @@ struct Cell {
 };
 
 std::vector<Cell> ReadCells(const fs::path& indexFile) {
-    const auto index = nlohmann::json::parse(ReadFile(indexFile));
+    const auto index = ParseJson(ReadFile(indexFile));
     std::vector<Image> pages;
     for (const auto& page : index.at("pages")) {
         pages.push_back(

@@ -1,12 +1,10 @@
 // quorral-bench: measures the game beside a bare reference. See docs/testing.md.
 #include <fmt/core.h>
 
-#include <CLI/CLI.hpp>
-
 #include "bench/laboratory.h"
 #include "bench/measures.h"
 #include "bench/report.h"
-#include "platform/desktop/shared_options.h"
+#include "platform/desktop/command_line.h"
 
 namespace quorral::bench {
 namespace {
@@ -48,16 +46,19 @@ int Main(int argc, char** argv) {
         {"tour", [&] { MeasureTour(dataFolder); }},
         {"endurance", [&] { MeasureEndurance(dataFolder, spins); }}};
 
-    CLI::App program("Measures Quorral's speed and memory, without a display.", "quorral-bench");
-    program.add_flag("--json", json, "Print one object, and leave out the long run of spins");
-    program.add_flag("--openings", listOpenings, "List every window's and screen's worst frame");
-    program.add_option("--spins", spins, "The length of the long run; 0 leaves it out")
-        ->capture_default_str();
-    auto* folderOption = program.add_option("--data-dir", dataFolder, "The save for --measure");
-    program.add_option("--measure", measure, "Print one measure's raw readings, for a profiler")
-        ->check(CLI::IsMember(measures))
-        ->needs(folderOption);
-    if (const auto status = platform::ParseCommandLine(program, argc, argv)) return *status;
+    std::vector<std::string> measureNames;
+    for (const auto& [name, run] : measures) measureNames.push_back(name);
+
+    platform::CommandLine program("Measures Quorral's speed and memory, without a display.",
+                                  "quorral-bench");
+    program.AddFlag("--json", json, "Print one object, and leave out the long run of spins");
+    program.AddFlag("--openings", listOpenings, "List every window's and screen's worst frame");
+    program.Add("--spins", spins, "The length of the long run; 0 leaves it out").ShowDefault();
+    const auto folderOption = program.Add("--data-dir", dataFolder, "The save for --measure");
+    program.Add("--measure", measure, "Print one measure's raw readings, for a profiler")
+        .OneOf(std::move(measureNames))
+        .Needs(folderOption);
+    if (const auto status = program.Parse(argc, argv)) return *status;
     if (!measure.empty()) {
         measures.at(measure)();
         return 0;

@@ -1,7 +1,6 @@
 // quorral-bot: plays the whole game by touch and reports its pace. See docs/testing.md.
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "bot/album_tour.h"
@@ -55,15 +54,15 @@ int Main(int argc, char** argv) {
     std::string albumFolder;
     std::optional<platform::WindowSize> size;
 
-    CLI::App program("Plays Quorral from a new install to its end, by touch.", "quorral-bot");
+    platform::CommandLine program("Plays Quorral from a new install to its end, by touch.",
+                                  "quorral-bot");
     platform::AddSharedOptions(program, options.settings, size);
-    program.add_option("--days", days, "Stop after so many days, and expect no more than that")
-        ->check(CLI::PositiveNumber);
-    program.add_option("--data-dir", options.device.dataFolder,
-                       "An empty folder to leave the save in; without it, data is kept in memory");
-    program.add_option("--shot", picture, "A PNG file for the screen on which the bot fails");
-    program.add_option("--album", albumFolder, "A folder for pictures of every screen and window");
-    if (const auto status = platform::ParseCommandLine(program, argc, argv)) return *status;
+    program.Add("--days", days, "Stop after so many days, and expect no more than that").Positive();
+    program.Add("--data-dir", options.device.dataFolder,
+                "An empty folder to leave the save in; without it, data is kept in memory");
+    program.Add("--shot", picture, "A PNG file for the screen on which the bot fails");
+    program.Add("--album", albumFolder, "A folder for pictures of every screen and window");
+    if (const auto status = program.Parse(argc, argv)) return *status;
     if (size) options.device.width = size->width;
     if (size) options.device.height = size->height;
 

@@ -1,5 +1,4 @@
 // quorral-drive: plays the game from a script or from standard input. See docs/driver.md.
-#include <CLI/CLI.hpp>
 #include <iostream>
 
 #include "drive/driver.h"
@@ -24,20 +23,21 @@ int Main(int argc, char** argv) {
     std::string script;
     bool quiet = false;
 
-    CLI::App program("Plays Quorral without a display, one command a line.", "quorral-drive");
+    platform::CommandLine program("Plays Quorral without a display, one command a line.",
+                                  "quorral-drive");
     platform::AddSharedOptions(program, options.settings, size);
-    program.add_option("--data-dir", options.device.dataFolder,
-                       "The data folder; without it, data is kept in memory");
+    program.Add("--data-dir", options.device.dataFolder,
+                "The data folder; without it, data is kept in memory");
     const auto setClock = [&](const std::string& text) {
         const auto now = DateTime::Parse(text);
-        if (!now) throw CLI::ValidationError("--now", "a time is written as 2027-03-05T13:00:00");
+        if (!now) throw platform::InvalidOption("a time is written as 2027-03-05T13:00:00");
         options.device.now = *now;
     };
-    program.add_option_function<std::string>("--now", setClock, "The device's clock at the start");
-    program.add_flag("--offline", options.offline, "Start without a network");
-    program.add_flag("--quiet", quiet, "Log only warnings and errors");
-    program.add_option("script", script, "A file of commands; without it, standard input");
-    if (const auto status = platform::ParseCommandLine(program, argc, argv)) return *status;
+    program.Add("--now", setClock, "The device's clock at the start");
+    program.AddFlag("--offline", options.offline, "Start without a network");
+    program.AddFlag("--quiet", quiet, "Log only warnings and errors");
+    program.Add("script", script, "A file of commands; without it, standard input");
+    if (const auto status = program.Parse(argc, argv)) return *status;
 
     if (size) options.device.width = size->width;
     if (size) options.device.height = size->height;

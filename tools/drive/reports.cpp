@@ -1,5 +1,6 @@
 #include "drive/reports.h"
 
+#include "engine/base/json.h"
 #include "engine/locale/localization.h"
 
 namespace quorral::drive {
@@ -66,7 +67,7 @@ Json TakeEvents(Driver& driver) {
     Json analytics = Json::array();
     for (const auto& [name, values] : std::exchange(device.analytics.routed, {})) {
         analytics.push_back(
-            {{"name", name}, {"parameters", Json::parse(platform::ToJson(values))}});
+            {{"name", name}, {"parameters", ParseOrderedJson(platform::ToJson(values))}});
     }
     Json reminders = Json::array();
     for (const auto& reminder : device.reminders.Scheduled()) {

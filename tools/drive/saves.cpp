@@ -8,6 +8,7 @@
 #include "core/tutorial/tutorial_manager.h"
 #include "core/util/list_extensions.h"
 #include "drive/driver.h"
+#include "engine/base/json.h"
 #include "engine/host/stored_settings.h"
 #include "events/dates/dates_availability_controller.h"
 #include "locations/chat/chat_manager.h"
@@ -114,7 +115,7 @@ void EditSave(Driver& driver, const std::string& type, const std::string& place,
     SavedObject* object = FindBy(storage.containers, &SavedObject::type, type);
     if (!object) throw DriverError("The save holds no " + type);
     Json tree = object->value.Tree();
-    tree[Json::json_pointer(place == "/" ? "" : place)] = Json::parse(json);
+    tree[Json::json_pointer(place == "/" ? "" : place)] = ParseOrderedJson(json);
     object->value = Document(std::move(tree));
     folder.Write(SaveFile::Name, EncodeSave(storage));
 }

@@ -1,13 +1,12 @@
 // quorral-absurd-saves: puts absurd values into every field of a save, one at a time, and checks
 // that the game still starts and plays. See docs/testing.md.
-#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/save/save_file.h"
 #include "engine/host/stored_settings.h"
 #include "monkey/monkey.h"
 #include "monkey/way_home.h"
-#include "platform/desktop/shared_options.h"
+#include "platform/desktop/command_line.h"
 
 namespace quorral::monkey {
 namespace {
@@ -88,12 +87,13 @@ int Main(int argc, char** argv) {
     std::size_t first = 0;
     std::size_t stride = 1;
     bool verbose = false;
-    CLI::App program("Starts Quorral from saves with absurd values.", "quorral-absurd-saves");
-    program.add_option("--seed", seed, "Of the play that makes the save");
-    program.add_option("--first", first, "The number of the first edit to try");
-    program.add_option("--stride", stride, "Try only every Nth edit")->check(CLI::PositiveNumber);
-    program.add_flag("--verbose", verbose, "Print each edit before it is tried");
-    if (const auto status = platform::ParseCommandLine(program, argc, argv)) return *status;
+    platform::CommandLine program("Starts Quorral from saves with absurd values.",
+                                  "quorral-absurd-saves");
+    program.Add("--seed", seed, "Of the play that makes the save");
+    program.Add("--first", first, "The number of the first edit to try");
+    program.Add("--stride", stride, "Try only every Nth edit").Positive();
+    program.AddFlag("--verbose", verbose, "Print each edit before it is tried");
+    if (const auto status = program.Parse(argc, argv)) return *status;
 
     const Installation installation = PlayForAWhile(seed);
     std::vector<std::string> edits;

@@ -4,7 +4,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "core/save/data_saver.h"
@@ -12,8 +11,8 @@
 #include "kills/victim.h"
 #include "monkey/session.h"
 #include "monkey/way_home.h"
+#include "platform/desktop/command_line.h"
 #include "platform/desktop/desktop_device.h"
-#include "platform/desktop/shared_options.h"
 #include "platform/files/disk_folder.h"
 
 namespace quorral::kills {
@@ -114,10 +113,10 @@ int Main(int argc, char** argv) {
 
     int kills = 100;
     int seed = 1;
-    CLI::App program("Kills Quorral while it plays and saves.", "quorral-kills");
-    program.add_option("--kills", kills, "How often")->capture_default_str();
-    program.add_option("--seed", seed, "Of the moments and the taps");
-    if (const auto status = platform::ParseCommandLine(program, argc, argv)) return *status;
+    platform::CommandLine program("Kills Quorral while it plays and saves.", "quorral-kills");
+    program.Add("--kills", kills, "How often").ShowDefault();
+    program.Add("--seed", seed, "Of the moments and the taps");
+    if (const auto status = program.Parse(argc, argv)) return *status;
 
     std::string scratch = fs::temp_directory_path() / "quorral-kills-XXXXXX";
     if (!mkdtemp(scratch.data())) throw std::runtime_error("Cannot make a temporary folder");

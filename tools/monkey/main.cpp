@@ -1,12 +1,11 @@
 // quorral-monkey: plays at random and reports what breaks. See docs/testing.md.
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <filesystem>
 
 #include "drive/saves.h"
 #include "monkey/monkey.h"
-#include "platform/desktop/shared_options.h"
+#include "platform/desktop/command_line.h"
 #include "platform/files/asset_folder.h"
 
 namespace quorral::monkey {
@@ -71,15 +70,16 @@ void Report(const Tally& tally) {
 
 int Main(int argc, char** argv) {
     Options options;
-    CLI::App program("Plays Quorral at random and reports what breaks.", "quorral-monkey");
-    program.option_defaults()->always_capture_default();
-    program.add_option("--seed", options.firstSeed, "The first run's seed; the others count on")
-        ->check(CLI::NonNegativeNumber);
-    program.add_option("--runs", options.runs, "New, middle and late players take turns");
-    program.add_option("--actions", options.actions, "Of each run");
-    program.add_flag("--draw", options.draws, "Also draw a frame now and then");
-    program.add_option("--scripts", options.scripts, "Where a failed run leaves its driver script");
-    if (const auto status = platform::ParseCommandLine(program, argc, argv)) return *status;
+    platform::CommandLine program("Plays Quorral at random and reports what breaks.",
+                                  "quorral-monkey");
+    program.ShowDefaults();
+    program.Add("--seed", options.firstSeed, "The first run's seed; the others count on")
+        .NonNegative();
+    program.Add("--runs", options.runs, "New, middle and late players take turns");
+    program.Add("--actions", options.actions, "Of each run");
+    program.AddFlag("--draw", options.draws, "Also draw a frame now and then");
+    program.Add("--scripts", options.scripts, "Where a failed run leaves its driver script");
+    if (const auto status = program.Parse(argc, argv)) return *status;
 
     Tally tally;
     for (int run = 0; run < options.runs; ++run) Run(options.firstSeed + run, options, tally);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <typeindex>
 
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 
 namespace quorral::inline core {
@@ -221,7 +222,7 @@ Document::Document(Json tree) : _tree(std::make_shared<Json>(std::move(tree))) {
 
 Document Document::Parse(std::string_view text) {
     try {
-        return Document(Json::parse(text));
+        return Document(ParseOrderedJson(text));
     } catch (const Json::exception& error) {
         throw RecordError(error.what());
     }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/sprite_data.h"
+#include "engine/base/json.h"
 #include "engine/base/service.h"
 #include "engine/host/host.h"
 
@@ -30,7 +31,7 @@ private:
         const auto text = GetHost().assets.Read(path);
         if (!text) return {};
         const std::string folder = path.substr(0, path.rfind('/') + 1);
-        const auto index = nlohmann::json::parse(*text);
+        const auto index = ParseJson(*text);
         Sprites sprites;
         for (const auto& [name, entry] : index.at("sprites").items()) {
             const auto& page = index.at("pages").at(entry.at("page").get<int>());

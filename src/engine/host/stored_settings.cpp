@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/host/host.h"
@@ -17,7 +18,7 @@ StoredSettings::StoredSettings(DataFolder& folder) : _folder(folder) {
 void StoredSettings::Load() {
     const auto text = _folder.Read(FileName);
     if (!text) return;
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
+    const auto document = ParseJson(*text, false);
     if (!document.is_object()) {
         LogWarning("[StoredSettings] {} is damaged; starting without it", FileName);
         _folder.Rename(FileName, fmt::format("{}.damaged", FileName));

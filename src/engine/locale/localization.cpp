@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/service.h"
 #include "engine/host/host.h"
@@ -38,7 +39,7 @@ struct Translations {
 
     void Load(std::string_view code) {
         const auto text = GetHost().assets.Read(fmt::format("{}/{}{}", Folder, code, Extension));
-        nlohmann::json::parse(text.value()).get_to(terms);
+        ParseJson(text.value()).get_to(terms);
         current = code;
     }
 

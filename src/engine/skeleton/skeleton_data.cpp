@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/base/json.h"
 #include "engine/base/service.h"
 #include "engine/host/host.h"
 
@@ -26,7 +27,7 @@ BonePose ReadPose(const json& values) {
 
 class SkeletonReader {
 public:
-    explicit SkeletonReader(std::string_view text) : _file(json::parse(text)) {}
+    explicit SkeletonReader(std::string_view text) : _file(ParseJson(text)) {}
 
     SkeletonData Read() {
         _data.bounds = ReadRect(_file.at("bounds"));

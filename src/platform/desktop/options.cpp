@@ -1,6 +1,5 @@
 #include "platform/desktop/options.h"
 
-#include <CLI/CLI.hpp>
 #include <charconv>
 #include <random>
 
@@ -13,7 +12,6 @@ namespace {
 
 constexpr int SmallestSide = 90;
 constexpr int LargestSide = 8192;
-constexpr int UsageStatus = 2;
 
 std::optional<int> ParseSide(std::string_view text) {
     int side = 0;
@@ -40,15 +38,14 @@ std::optional<WindowSize> ParseWindowSize(std::string_view text) {
     return width && height ? std::optional(WindowSize{*width, *height}) : std::nullopt;
 }
 
-void AddSharedOptions(CLI::App& program, LaunchSettings& settings,
+void AddSharedOptions(CommandLine& program, LaunchSettings& settings,
                       std::optional<WindowSize>& size) {
     const auto add = [&](std::string name, std::string form, std::string help,
                          std::function<bool(const std::string&)> take) {
         const auto read = [=](const std::string& text) {
-            if (take(text)) return;
-            throw CLI::ValidationError(name, fmt::format("'{}' is not a valid {}", text, form));
+            if (!take(text)) throw InvalidOption(fmt::format("'{}' is not a valid {}", text, form));
         };
-        program.add_option_function<std::string>(name, read, help)->type_name(form);
+        program.Add(name, read, help).TypeName(form);
     };
     add("--size", "WIDTHxHEIGHT", "The window's size in pixels (540x960)",
         [&](const std::string& text) { return (size = ParseWindowSize(text)).has_value(); });
@@ -63,20 +60,8 @@ void AddSharedOptions(CLI::App& program, LaunchSettings& settings,
             if (kind) settings.platform = *kind;
             return kind.has_value();
         });
-    program.add_option("--seed", settings.seed, "The seed of all chance");
-    program.add_flag("--debug", settings.debug, "Allow the debug page (F1)");
-}
-
-std::optional<int> ParseCommandLine(CLI::App& program, int argc, const char* const* argv) {
-    try {
-        program.parse(argc, argv);
-        return std::nullopt;
-    } catch (const CLI::Success& help) {
-        return program.exit(help);
-    } catch (const CLI::ParseError& error) {
-        fmt::print(stderr, "{}: {} (see --help)\n", program.get_name(), error.what());
-        return UsageStatus;
-    }
+    program.Add("--seed", settings.seed, "The seed of all chance");
+    program.AddFlag("--debug", settings.debug, "Allow the debug page (F1)");
 }
 
 std::variant<DesktopOptions, int> ReadOptions(int argc, const char* const* argv) {
@@ -84,15 +69,14 @@ std::variant<DesktopOptions, int> ReadOptions(int argc, const char* const* argv)
     options.dataFolder = DefaultDataFolder();
     options.settings.seed = std::random_device()();
 
-    CLI::App program("Quorral: spin, win, and train your club's athletes.", "quorral");
-    program.add_option("--data-dir", options.dataFolder, "Where the save and the log are kept")
-        ->capture_default_str();
+    CommandLine program("Quorral: spin, win, and train your club's athletes.", "quorral");
+    program.Add("--data-dir", options.dataFolder, "Where the save and the log are kept")
+        .ShowDefault();
     AddSharedOptions(program, options.settings, options.size);
-    program
-        .add_option("--time-server", options.settings.timeServer, "The page that tells the date")
-        ->capture_default_str();
-    program.add_flag("--verbose", options.verbose, "Print the whole log on the console");
-    if (const auto status = ParseCommandLine(program, argc, argv)) return *status;
+    program.Add("--time-server", options.settings.timeServer, "The page that tells the date")
+        .ShowDefault();
+    program.AddFlag("--verbose", options.verbose, "Print the whole log on the console");
+    if (const auto status = program.Parse(argc, argv)) return *status;
     return options;
 }
 

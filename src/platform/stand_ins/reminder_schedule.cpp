@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 
 namespace quorral::platform {
@@ -25,7 +26,7 @@ ReminderSchedule::ReminderSchedule(DataFolder& folder) : _folder(folder) {
 void ReminderSchedule::Load() {
     const auto text = _folder.Read(FileName);
     if (!text) return;
-    const auto document = nlohmann::json::parse(*text);
+    const auto document = ParseJson(*text);
     _lastId = document.at("lastId");
     for (const auto& item : document.at("reminders")) {
         const DateTime fireTime = DateTime::Parse(item.at("fireTime").get<std::string>()).value();
