@@ -156,7 +156,7 @@ TEST_F(MatchTest, AMatchThatWasKilledPaysOnceAtTheNextLaunch) {
     Play(Win);
     const int won = CoinsOnPanel();
     game.Wait(1);
-    game.Kill();
+    KillJustAfterASave();
     for (int launch = 0; launch < 2; ++launch) {
         Relaunch();
         EXPECT_EQ(Money(), Purse + won);
