@@ -59,6 +59,23 @@ TEST_F(ChatFlowTest, TheNewestChatComesFirstAndOnlyWhatIsShownIsRead) {
     EXPECT_EQ(Chat().UnreadCount(), 0);
 }
 
+TEST_F(ChatFlowTest, EachPhotoIsDatedWithTheDayItCame) {
+    Receive(1, 1);
+    game.Device().clock.now += TimeSpan::FromDays(3);
+    Chat().AddMessage(1, 1);
+    Relaunch(TimeSpan::FromDays(3));
+    Tap("chatTab");
+    Tap("chat1/avatar");
+    EXPECT_TRUE(game.HasText("3/8/2027"));
+    game.Drag({270, 400}, {270, 900}, 0.3);
+    game.Wait(1);
+    EXPECT_TRUE(game.HasText("3/5/2027"));
+    EXPECT_FALSE(game.HasText("3/11/2027"));
+    Localization::SetCurrentLanguage("ru");
+    game.Wait(0.1);
+    EXPECT_TRUE(game.HasText("05.03.2027"));
+}
+
 TEST_F(ChatFlowTest, ASpecialPhotoIsPaidForOnce) {
     Receive(1, 3);
     const int price = Chat().GetMessageData(13)->price;

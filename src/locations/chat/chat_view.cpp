@@ -76,12 +76,12 @@ void ChatView::Clear() {
     placeholder->SetActive(true);
 }
 
-void ChatView::AddMessage(const config::MessageData& data) {
+void ChatView::AddMessage(const config::MessageData& data, DateTime received) {
     auto& row = Instantiate<MessageView>(messageTemplate, *messagesHolder);
-    row.Initialize(ToShortDateString(DateTime::Today()), data.messageKey,
-                   _photos.GetPhoto(data.photo), _photos.GetBlurred(data.photo), data.isSpecial);
+    row.Initialize(ToShortDateString(received), data.messageKey, _photos.GetPhoto(data.photo),
+                   _photos.GetBlurred(data.photo), data.isSpecial);
     Localization::LanguageChangedEvent().Subscribe(
-        &row, [&row] { row.SetDate(ToShortDateString(DateTime::Today())); });
+        &row, [&row, received] { row.SetDate(ToShortDateString(received)); });
     const int index = static_cast<int>(_messages.size());
     row.MessageClickedEvent.Subscribe(this, [this, index] { OpenPhotoViewEvent.Raise(index); });
     _messages.emplace_back(row);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "engine/time/date_time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -63,7 +64,8 @@ public:
     void Hide() { canvasGroup->SetAlpha(0); }
     void Show() { canvasGroup->SetAlpha(1); }
     void Clear();
-    void AddMessage(const config::MessageData& data);
+    /// Dated with the day it was received.
+    void AddMessage(const config::MessageData& data, DateTime received);
     /// Ignores an index outside the rows.
     void UnlockMessage(int index, bool unlocked);
     /// Shows the list in the next frame, at its newest message.

@@ -84,8 +84,10 @@ void ChatsView::UpdateChatView(int chatId) {
     chatView->Hide();
     chatView->Clear();
     _activeChatId = chatId;
-    for (const auto& data : _chatManager->GetMessagesDataFromChat(chatId)) {
-        chatView->AddMessage(data);
+    for (const Message& message : _chatManager->GetMessagesFromChat(chatId)) {
+        if (const auto* data = _chatManager->GetMessageData(message.id)) {
+            chatView->AddMessage(*data, message.creationDate);
+        }
     }
     UnlockChat();
     chatView->StartRoutine(chatView->ForceScrollDown());
