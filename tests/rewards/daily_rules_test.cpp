@@ -77,7 +77,10 @@ protected:
             {"id": "a", "enabled": true, "startDay": "Friday", "duration": 3, "cards": [
                 {"rewards": [{"rewardType": "Snacks", "amount": 2}]},
                 {"rewards": [{"rewardType": "Snacks", "amount": 5}]}]},
-            {"id": "off", "enabled": false, "startDay": "Friday", "duration": 3}]})");
+            {"id": "off", "enabled": false, "startDay": "Friday", "duration": 3},
+            {"id": "mid", "enabled": true, "startDay": "Tuesday", "duration": 2, "cards": [
+                {"rewards": [{"rewardType": "Snacks", "amount": 1}]},
+                {"rewards": [{"rewardType": "Snacks", "amount": 1}]}]}]})");
     }
 
     PhotoPackManager& Packs() { return Get<PhotoPackManager>(); }
@@ -107,12 +110,28 @@ TEST_F(PhotoPackRulesTest, EachCardPaysOnceAndACompletedPackNeverReturns) {
     EXPECT_TRUE(Packs().GetActivePacks().empty());
 }
 
-TEST_F(PhotoPackRulesTest, ARunningPackIsDroppedWithoutAnHonestDate) {
-    Packs().CompleteStep("a");
+TEST_F(PhotoPackRulesTest, AnExpiredPackStartsAgainInALaterWeekOnly) {
+    // Begun on Tuesday 9 March at 13:00, it ends on Thursday at midnight, and its week at noon.
+    Pass(DateTime(2027, 3, 9, 13) - DateTime::Now());
+    Packs().CompleteStep("mid");
+    const EventCounter expired(Packs().PackExpiredEvent);
+    Pass(DateTime(2027, 3, 11, 9) - DateTime::Now());
+    EXPECT_EQ(expired.count, 1);
+    EXPECT_EQ(Packs().GetStep("mid"), -1);
+    RestartGame();
+    Packs().CheckPacksVisibility();
+    EXPECT_EQ(Packs().GetStep("mid"), -1);
+
+    Pass(DateTime(2027, 3, 16, 13) - DateTime::Now());
+    EXPECT_EQ(Packs().GetStep("mid"), 0);
+    Packs().CompleteStep("mid");
     SetNetwork(NetworkState::Off);
-    EXPECT_EQ(Packs().GetStep("a"), -1);
+    EXPECT_EQ(Packs().GetStep("mid"), -1);
     SetNetwork(NetworkState::On);
-    EXPECT_EQ(Packs().GetStep("a"), 0);
+    EXPECT_EQ(Packs().GetStep("mid"), -1) << "dropped without a date, it waits for its next week";
+    Pass(Hours(7 * 24));
+    EXPECT_EQ(Packs().GetStep("mid"), 0);
+    EXPECT_EQ(Amount(CurrencyType::Snacks), 2);
 }
 
 }

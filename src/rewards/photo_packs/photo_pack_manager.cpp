@@ -8,9 +8,20 @@
 namespace quorral::rewards::photo_packs {
 namespace {
 
+struct WeekWindow {
+    DateTime opens;
+    DateTime closes;
+};
+
+/// The pack's window in the week of that date, which may lie ahead or be over. None lasts more than
+/// a week.
+WeekWindow WindowOf(const config::PhotoPack& pack, DateTime date) {
+    const DateTime opens = StartOfWeek(date, pack.startDay);
+    return {opens, GetNextDate(opens, opens.AddDays(pack.duration).GetDayOfWeek())};
+}
+
 bool CanStart(const config::PhotoPack& pack, DateTime now) {
-    const DateTime opens = StartOfWeek(now, pack.startDay);
-    const DateTime closes = GetNextDate(opens, opens.AddDays(pack.duration).GetDayOfWeek());
+    const auto [opens, closes] = WindowOf(pack, now);
     return pack.enabled && opens < now && now < closes;
 }
 
@@ -30,6 +41,10 @@ void PhotoPackManager::CheckPacksVisibility() {
     const auto now = DateTime::Now();
     for (const auto& pack : _photoPacks.packs) {
         if (GetPackProgress(pack.id) || !CanStart(pack, now)) continue;
+        if (const auto* expired = FindEntry(pack.id)) {
+            if (expired->endDate == WindowOf(pack, now).closes) continue;
+            Remove(*expired);
+        }
         _packsProgress.push_back({.id = pack.id, .endDate = now.Date().AddDays(pack.duration)});
     }
     PacksUpdatedEvent.Raise();
@@ -40,7 +55,16 @@ const config::PhotoPack* PhotoPackManager::GetPack(std::string_view packId) cons
 }
 
 const PackProgress* PhotoPackManager::GetPackProgress(std::string_view packId) const {
+    const auto* progress = FindBy(_packsProgress, &PackProgress::id, packId);
+    return progress && !progress->IsExpired() ? progress : nullptr;
+}
+
+PackProgress* PhotoPackManager::FindEntry(std::string_view packId) {
     return FindBy(_packsProgress, &PackProgress::id, packId);
+}
+
+void PhotoPackManager::Remove(const PackProgress& progress) {
+    _packsProgress.erase(_packsProgress.begin() + (&progress - _packsProgress.data()));
 }
 
 std::vector<config::PhotoPack> PhotoPackManager::GetActivePacks() const {
@@ -67,8 +91,8 @@ int PhotoPackManager::GetStep(std::string_view packId) const {
 }
 
 void PhotoPackManager::CompleteStep(std::string_view packId) {
-    auto* progress = FindBy(_packsProgress, &PackProgress::id, packId);
-    if (!progress || progress->completed) return;
+    auto* progress = FindEntry(packId);
+    if (!progress || progress->completed || progress->IsExpired()) return;
 
     ApplyReward(packId, progress->index);
     if (++progress->index < std::ssize(GetPack(packId)->cards)) return;
@@ -85,17 +109,35 @@ void PhotoPackManager::ApplyReward(std::string_view packId, int index) {
 }
 
 void PhotoPackManager::FixedUpdate() {
+    const auto now = DateTime::Now();
+    const bool honest = _networkTimeProvider->IsDateHonest();
     std::vector<std::string> expired;
     for (const auto& progress : _packsProgress) {
-        if (progress.completed) continue;
-        if (!_networkTimeProvider->IsDateHonest() || progress.endDate <= DateTime::Now()) {
-            expired.push_back(progress.id);
-        }
+        if (progress.completed || progress.IsExpired()) continue;
+        if (!honest || progress.endDate <= now) expired.push_back(progress.id);
     }
     for (const auto& id : expired) {
         PackExpiredEvent.Raise(id);
-        std::erase_if(_packsProgress, [&](const auto& progress) { return progress.id == id; });
+        if (auto* progress = FindEntry(id)) Expire(*progress, now);
     }
+    // Once its window has closed, an expired pack is free to start in a later one.
+    std::erase_if(_packsProgress, [&](const auto& progress) {
+        return progress.IsExpired() && progress.endDate <= now;
+    });
+}
+
+void PhotoPackManager::Expire(PackProgress& progress, DateTime now) {
+    const auto* pack = GetPack(progress.id);
+    // The end date counts the pack's days from the day it started, which names its window. A start
+    // over a week ago had its window closed by now; one ahead of the clock reads as today's.
+    const TimeSpan length = TimeSpan::FromDays(pack ? pack->duration : 0);
+    const TimeSpan sinceStart = now - progress.endDate + length;
+    if (!pack || sinceStart >= TimeSpan::FromDays(7)) {
+        return Remove(progress);
+    }
+    const DateTime started = sinceStart > TimeSpan::Zero() ? now - sinceStart : now;
+    progress.index = PackProgress::Expired;
+    progress.endDate = WindowOf(*pack, started).closes;
 }
 
 void PhotoPackManager::OnApplicationFocus(bool focused) {

@@ -12,6 +12,10 @@ namespace quorral::rewards::photo_packs {
 
 struct PackProgress {
     static constexpr auto SavedName = "PackProgress";
+    /// The index of a pack that has expired. Its entry stays until the week window that the pack
+    /// ran in closes, at its end date, so that the pack does not start again from its first card
+    /// within that window.
+    static constexpr int Expired = -1;
 
     std::string id;
     /// A completed pack keeps its entry, and so never starts again.
@@ -19,6 +23,8 @@ struct PackProgress {
     /// The cards turned.
     int index = 0;
     DateTime endDate;
+
+    bool IsExpired() const { return !completed && index < 0; }
 
     void Describe(RecordFields& fields) {
         fields.Add("id", id).Add("completed", completed).Add("index", index);
@@ -34,7 +40,8 @@ public:
     /// Starts the packs whose days have come.
     void CheckPacksVisibility();
 
-    /// These two answer null for an unknown id. The progress lasts until the next fixed step.
+    /// These two answer null for an unknown id, and the second also for a pack that has expired.
+    /// The progress lasts until the next fixed step.
     const config::PhotoPack* GetPack(std::string_view packId) const;
     const PackProgress* GetPackProgress(std::string_view packId) const;
     /// Those that have started and are not completed.
@@ -62,6 +69,10 @@ private:
     void FixedUpdate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    /// Its entry, expired or not.
+    PackProgress* FindEntry(std::string_view packId);
+    void Remove(const PackProgress& progress);
+    void Expire(PackProgress& progress, DateTime now);
 
     config::PhotoPacks _photoPacks;
     std::vector<PackProgress> _packsProgress;
