@@ -89,9 +89,6 @@ protected:
 };
 
 TEST_F(TournamentScreensTest, TenPointsOpenTheLeaderboardAtThePlayersRow) {
-    using tournament::TournamentEntryWindow;
-    EXPECT_EQ(TournamentEntryWindow::FormatTimeLeft(TimeSpan::FromSeconds(9 * 86400 + 11102)),
-              "1w 2d 03:05:02");
     Tournament().IncreaseCurrentPlayerPoints(9);
     Tap("slotPage/tournament");
     EXPECT_TRUE(game.HasWindow("TournamentEntryWindow"));
@@ -108,6 +105,24 @@ TEST_F(TournamentScreensTest, TenPointsOpenTheLeaderboardAtThePlayersRow) {
         EXPECT_THAT(game.Windows(), testing::ElementsAre("TournamentWindow"));
         Tap("close");
     }
+}
+
+TEST_F(TournamentScreensTest, EveryCountdownShowsTheDaysLeft) {
+    // Half a second more than 6 days 23:59:58, and then as much more than 5:04:05.
+    game.Device().clock.now += Tournament().TimeLeft() - TimeSpan::FromSeconds(604'798.5);
+    game.Wait(0.1);
+    EXPECT_TRUE(game.HasText("6d 23:59:58"));
+    Tap("slotPage/tournament");
+    EXPECT_TRUE(game.HasText("Ends in 6d 23:59:5"));
+    Tap("play");
+    Tournament().IncreaseCurrentPlayerPoints(10);
+    Tap("slotPage/tournament");
+    EXPECT_TRUE(game.HasText("Ends in 6d 23:59:5"));
+    Tap("close");
+
+    game.Device().clock.now += Tournament().TimeLeft() - TimeSpan::FromSeconds(18'245.5);
+    game.Wait(0.1);
+    EXPECT_TRUE(game.HasText("5:4:5"));
 }
 
 TEST_F(TournamentScreensTest, TheEndTakesAwayTheButtonAndTheEntryWindow) {

@@ -6,6 +6,7 @@
 #include "ui/menus/menus.h"
 #include "ui/rewards/reward_pop_ups.h"
 #include "ui/shop/shortage.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::ui {
 namespace {
@@ -69,6 +70,29 @@ TEST_F(ShellWidgetsTest, ACurrencyLabelCountsAndTakesAnyAmount) {
         Run(0.7);
         EXPECT_EQ(label.Text(), text);
     }
+}
+
+TEST_F(ShellWidgetsTest, ACountdownShowsTheWholeDaysFromADayOnAndNeverRunsBelowZero) {
+    StartGame();
+    constexpr double Day = 86'400;
+    const std::tuple<double, std::string, std::string> cases[] = {
+        {0, "00:00:00", "0:0:0"},
+        {-90, "00:00:00", "0:0:0"},
+        {-3 * Day, "00:00:00", "0:0:0"},
+        {59.9, "00:00:59", "0:0:59"},
+        {Day - 1, "23:59:59", "23:59:59"},
+        {Day, "1d 00:00:00", "1d 00:00:00"},
+        {Day + 3723, "1d 01:02:03", "1d 01:02:03"},
+        {7 * Day - 2, "6d 23:59:58", "6d 23:59:58"},
+        {400 * Day + 5, "400d 00:00:05", "400d 00:00:05"}};
+    for (const auto& [seconds, text, unpadded] : cases) {
+        const TimeSpan left = TimeSpan::FromSeconds(seconds);
+        EXPECT_EQ(CountdownText(left), text) << seconds;
+        EXPECT_EQ(CountdownText(left, "h:m:s"), unpadded) << seconds;
+    }
+    Localization::SetCurrentLanguage("ru");
+    EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(7 * Day - 2)), "6д 23:59:58");
+    EXPECT_EQ(CountdownText(TimeSpan::FromSeconds(Day - 2)), "23:59:58");
 }
 
 TEST_F(ShellWidgetsTest, TheMoneyOfferIsTheFirstThatCoversThePriceElseTheLastOfTheLargest) {

@@ -42,7 +42,7 @@ void BetsView::FixedUpdate() {
 }
 
 void BetsView::UpdateTimer() {
-    const std::string timeLeft = _betsManager->TimeLeft().Format();
+    const std::string timeLeft = ui::CountdownText(_betsManager->TimeLeft());
     if (std::exchange(_shownTimeLeft, timeLeft) == timeLeft) return;
     timerLabel->SetTerm(timerTextKey.key, timeLeft);
 }

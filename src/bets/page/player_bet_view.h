@@ -3,6 +3,7 @@
 
 #include "bets/bet_view.h"
 #include "engine/scene/template.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::bets {
 
@@ -33,7 +34,7 @@ public:
     void ClearGirlsList();
     void AddGirls(const std::vector<Sprite>& sprites, int selectedTeamIndex);
     void SetSelectedTeam(int selectedTeamIndex);
-    void SetTime(TimeSpan time) { timer->SetText(time.Format()); }
+    void SetTime(TimeSpan time) { timer->SetText(ui::CountdownText(time)); }
     void SetScore(int firstTeam, int secondTeam);
     void SetResult(int winnerTeamIndex, int selectedTeamIndex);
     void SetPossibleReward(int value);

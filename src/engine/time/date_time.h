@@ -46,7 +46,8 @@ public:
     /// The form that Parse reads.
     std::string ToString() const;
     /// Replaces d, dd, h, hh, m, mm, s and ss by the parts without their sign; a backslash keeps
-    /// the next character. The default is the usual countdown text, which leaves out whole days.
+    /// the next character. The default leaves out whole days: a countdown that can run for days
+    /// goes through the interface's countdown text, which shows them.
     std::string Format(std::string_view pattern = "hh:mm:ss") const;
 
     TimeSpan operator+(TimeSpan other) const;

@@ -1,6 +1,7 @@
 #include "events/dates/room_companions.h"
 
 #include "core/util/list_extensions.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::events::dates {
 
@@ -89,7 +90,7 @@ void RosesView::Draw() {
     statusLabel->SetActive(_countDownActive);
     if (!_countDownActive) return;
     statusLabel->SetTerm(timerEnergyTemplate.key, RosesManager::TickEnergyAmount,
-                         _rosesManager->TimeLeft().Format());
+                         ui::CountdownText(_rosesManager->TimeLeft()));
 }
 
 }

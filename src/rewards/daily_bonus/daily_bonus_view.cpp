@@ -3,6 +3,7 @@
 #include "core/analytics/analytics_manager.h"
 #include "core/numbers/value_formatter.h"
 #include "ui/widgets/panel_group.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::rewards::daily_bonus {
 
@@ -42,7 +43,8 @@ void DailyBonusView::OnCreated() {
 
 void DailyBonusView::FixedUpdate() {
     if (_dailyBonusManager->FreeSpinAvailable()) return;
-    timer->SetText(FormatText(timerTextTemplate, _dailyBonusManager->RestoreTime().Format()));
+    timer->SetText(
+        FormatText(timerTextTemplate, ui::CountdownText(_dailyBonusManager->RestoreTime())));
 }
 
 void DailyBonusView::UpdateWheelState() {

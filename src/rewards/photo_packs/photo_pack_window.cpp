@@ -99,7 +99,7 @@ void PhotoPackButton::CheckPackAvailability() {
 }
 
 void PhotoPackButton::UpdateTimer(TimeSpan timeLeft) {
-    if (timerLabel) timerLabel->SetText(FormatText(timerTextTemplate, timeLeft.Format()));
+    if (timerLabel) timerLabel->SetText(FormatText(timerTextTemplate, ui::CountdownText(timeLeft)));
 }
 
 }

@@ -10,6 +10,7 @@
 #include "rewards/photo_packs/photo_pack_manager.h"
 #include "secret_room/secret_room_locker.h"
 #include "ui/rewards/reward_icons.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::rewards::photo_packs {
 
@@ -61,7 +62,7 @@ public:
 
     void UpdateAvailability();
     void UpdateTimer(TimeSpan timeLeft) {
-        timerLabel->SetTerm(timerTextKey.key, timeLeft.Format());
+        timerLabel->SetTerm(timerTextKey.key, ui::CountdownText(timeLeft));
     }
 
 private:

@@ -98,7 +98,7 @@ void BonusInfoPanel::ShowNextLevelBonusLabel(bool visible) {
 }
 
 void BonusInfoPanel::UpdateTimerLabel(TimeSpan timeSpan) {
-    if (timerLabel) timerLabel->SetText(timeSpan.Format());
+    if (timerLabel) timerLabel->SetText(ui::CountdownText(timeSpan));
 }
 
 void FreeActivationButton::Describe(Fields& fields) {

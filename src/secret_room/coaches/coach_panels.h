@@ -5,6 +5,7 @@
 #include "secret_room/coaches/bonus_descriptions.h"
 #include "ui/girls/girl_views.h"
 #include "ui/input/buttons.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::secret_room {
 
@@ -93,7 +94,7 @@ public:
     void SetDisabled(bool disabled);
     void Enable();
     void Disable() { SetDisabled(true); }
-    void SetTimerLabel(TimeSpan timeSpan) { label->SetText(timeSpan.Format()); }
+    void SetTimerLabel(TimeSpan timeSpan) { label->SetText(ui::CountdownText(timeSpan)); }
 
     Event<> ActivationButtonClickedEvent;
 

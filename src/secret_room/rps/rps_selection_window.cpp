@@ -67,7 +67,7 @@ void RPSSelectionWindow::Open(IWindowsManager& windowsManager, const WindowArgs&
 void RPSSelectionWindow::FixedUpdate() {
     const bool waiting = !IsFreeAttemptsAvailable();
     timerLabel->SetActive(waiting);
-    if (waiting) timerLabel->SetTerm(timerTextKey.key, TimeLeft().Format());
+    if (waiting) timerLabel->SetTerm(timerTextKey.key, ui::CountdownText(TimeLeft()));
     RefillFreeAttempts();
 }
 

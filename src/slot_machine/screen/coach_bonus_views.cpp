@@ -2,6 +2,7 @@
 
 #include "core/wallet/owed_currency.h"
 #include "ui/rewards/payout.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::slot_machine {
 
@@ -20,7 +21,7 @@ void SlotMachineBonusView::OnCreated() {
 
 void SlotMachineBonusView::FixedUpdate() {
     if (!_bonusManager->BonusActive()) return;
-    timerLabel->SetText((_bonusManager->BonusExpirationDate() - DateTime::Now()).Format());
+    timerLabel->SetText(ui::CountdownText(_bonusManager->BonusExpirationDate() - DateTime::Now()));
     if (const auto* description = _bonusDescriptions.Find(_bonusManager->BonusType())) {
         bonusIcon->SetSprite(bonusIconsAtlas.GetSprite(description->bonusIcon));
     }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::slot_machine {
 namespace {
@@ -43,9 +44,8 @@ void EnergyView::UpdateView() {
 void EnergyView::UpdateStatus() {
     _countDownActive = _currentEnergyValue < MaxEnergy;
     if (_countDownActive) {
-        const TimeSpan left = std::max(_energyManager->TimeLeft(), TimeSpan::Zero());
         statusLabel->SetTerm(timerEnergyTemplate.key, EnergyManager::TickEnergyAmount,
-                             left.Format());
+                             ui::CountdownText(_energyManager->TimeLeft()));
     } else if (_currentEnergyValue == MaxEnergy) {
         statusLabel->SetTerm(maxEnergyTemplate.key);
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/numbers/value_formatter.h"
 #include "core/util/list_extensions.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::slot_machine::tournament {
 
@@ -21,8 +22,7 @@ void TournamentButton::FixedUpdate() {
                         _tournamentManager->CurrentPlayer().points};
     if (std::exchange(_shownSecondAndPoints, now) == now) return;
 
-    timerLabel->SetText(
-        fmt::format("{}:{}:{}", left.Days() * 24 + left.Hours(), left.Minutes(), left.Seconds()));
+    timerLabel->SetText(ui::CountdownText(left, "h:m:s"));
     placeLabel->SetText(std::to_string(_tournamentManager->CurrentPlayerPlace() + 1));
 }
 

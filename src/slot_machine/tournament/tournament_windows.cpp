@@ -7,13 +7,12 @@
 #include "core/util/persistent_texture_loader.h"
 #include "core/wallet/income.h"
 #include "locations/chat/chat_manager.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::slot_machine::tournament {
 namespace {
 
 using locations::photo_chat::ChatManager;
-
-constexpr int DaysInWeek = 7;
 
 void Pay(const config::Reward& reward) {
     constexpr auto Source = "tournament_finish";
@@ -30,13 +29,6 @@ void Pay(const config::Reward& reward) {
     }
 }
 
-}
-
-std::string TournamentEntryWindow::FormatTimeLeft(TimeSpan left) {
-    std::string text;
-    if (left.Days() >= DaysInWeek) text += fmt::format("{}w ", left.Days() / DaysInWeek);
-    if (left.Days() % DaysInWeek > 0) text += fmt::format("{}d ", left.Days() % DaysInWeek);
-    return text + left.Format();
 }
 
 void TournamentEntryWindow::Describe(Fields& fields) {
@@ -56,7 +48,7 @@ void TournamentEntryWindow::FixedUpdate() {
 }
 
 void TournamentEntryWindow::UpdateTimer() {
-    timerLabel->SetTerm(timerTextKey.key, FormatTimeLeft(_tournamentManager->TimeLeft()));
+    timerLabel->SetTerm(timerTextKey.key, ui::CountdownText(_tournamentManager->TimeLeft()));
 }
 
 void TournamentWindow::Describe(Fields& fields) {
@@ -75,8 +67,7 @@ void TournamentWindow::Open(IWindowsManager& windowsManager, const WindowArgs& a
 }
 
 void TournamentWindow::UpdateTimer() {
-    const TimeSpan left = std::max(_tournamentManager->TimeLeft(), TimeSpan::Zero());
-    timerLabel->SetTerm(timerTextTemplate, left.Format());
+    timerLabel->SetTerm(timerTextTemplate, ui::CountdownText(_tournamentManager->TimeLeft()));
 }
 
 void TournamentWindow::FillRows() {

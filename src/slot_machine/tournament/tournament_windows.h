@@ -10,9 +10,6 @@ namespace quorral::slot_machine::tournament {
 /// Closes when the tournament ends.
 class TournamentEntryWindow : public UIWindow {
 public:
-    /// Such as "1w 2d 03:05:02".
-    static std::string FormatTimeLeft(TimeSpan left);
-
     void Describe(Fields& fields) override;
     void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 

@@ -4,6 +4,7 @@
 #include "core/util/string_extensions.h"
 #include "ui/ads/ad_windows.h"
 #include "ui/widgets/currency_view.h"
+#include "ui/widgets/texts.h"
 
 namespace quorral::ui {
 namespace {
@@ -86,7 +87,8 @@ void NoEnergyWindow::Open(IWindowsManager& windowsManager, const WindowArgs& arg
 void NoEnergyWindow::Update() {
     const TimeSpan left = _energyManager->TimeLeft();
     timer->SetActive(left >= TimeSpan::Zero());
-    timer->SetTerm(timerLocalizationKey.key, left.Format("mm:ss"), EnergyManager::TickEnergyAmount);
+    timer->SetTerm(timerLocalizationKey.key, CountdownText(left, "mm:ss"),
+                   EnergyManager::TickEnergyAmount);
 }
 
 }
