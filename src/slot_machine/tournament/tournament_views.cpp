@@ -1,6 +1,7 @@
 #include "slot_machine/tournament/tournament_views.h"
 
 #include "core/numbers/value_formatter.h"
+#include "core/tutorial/tutorial_manager.h"
 #include "core/util/list_extensions.h"
 #include "ui/widgets/texts.h"
 
@@ -12,6 +13,12 @@ void TournamentButton::Describe(Fields& fields) {
 
 void TournamentButton::OnCreated() {
     button->ClickedEvent.Subscribe(this, &TournamentButton::OpenWindow);
+    // A hidden button gets no fixed steps, so the tournament's start has to wake it.
+    _tutorialManager->TutorialCompletedEvent.Subscribe(this, [this](const std::string& id) {
+        if (id != tutorial::SlotMachine) return;
+        SetActive(true);
+        FixedUpdate();
+    });
     FixedUpdate();
 }
 

@@ -9,7 +9,7 @@
 
 namespace quorral::slot_machine::tournament {
 
-/// Once it has hidden itself it stays hidden for the life of its screen.
+/// Shown while the tournament runs, from the end of the slot-machine tutorial on.
 class TournamentButton : public Component {
 public:
     /// With fewer points the player sees the entry window instead of the leaderboard.
@@ -29,6 +29,7 @@ private:
     /// Finding the place sorts all the players, so the labels wait for one of these to change.
     std::optional<std::pair<int, int>> _shownSecondAndPoints;
     ManagerReference<TournamentManager> _tournamentManager;
+    ManagerReference<TutorialManager> _tutorialManager;
     ManagerReference<WindowsManager> _windowsManager;
 };
 
