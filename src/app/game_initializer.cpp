@@ -22,7 +22,6 @@ namespace {
 
 constexpr int TargetFrameRate = 60;
 constexpr float FullBar = 100;
-constexpr float FinalFillDuration = 0.3f;
 /// A window that is not open after this many seconds has failed to.
 constexpr float WindowOpeningTime = 0.5f;
 
