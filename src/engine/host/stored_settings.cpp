@@ -16,7 +16,7 @@ StoredSettings::StoredSettings(DataFolder& folder) : _folder(folder) {
 }
 
 void StoredSettings::Load() {
-    // A save may have been cut off between its two renames.
+    // Saving may have been cut off between its two renames.
     if (!_folder.Exists(FileName) && _folder.Exists(NewName)) _folder.Rename(NewName, FileName);
     const auto text = _folder.Read(FileName);
     if (!text || TryLoad(text)) return;
