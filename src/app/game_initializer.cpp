@@ -14,13 +14,14 @@
 #include "core/windows/windows_manager.h"
 #include "engine/host/host.h"
 #include "engine/host/stored_settings.h"
+#include "locations/progress/location.h"
+#include "locations/progress/location_controller.h"
 
 namespace quorral::app {
 namespace {
 
 constexpr int TargetFrameRate = 60;
 constexpr float FullBar = 100;
-constexpr float FinalFillDuration = 0.3f;
 /// A window that is not open after this many seconds has failed to.
 constexpr float WindowOpeningTime = 0.5f;
 
@@ -31,15 +32,46 @@ void ConfigureDevice() {
     device.SetMultiTouchEnabled(false);
 }
 
+/// What the save shows of the completed tutorials. A save from before it kept a copy of them
+/// shows the opening ones done once it has reached a second location, which they lead to.
+std::vector<std::string> CompletionsShownBy(const DataSaveSystem& saveSystem) {
+    const auto saver = saveSystem.GetDataSaveContainer<DataSaver>();
+    auto completions =
+        saver ? saver->GetData<std::vector<std::string>>(TutorialManager::SavedCompletionsKey)
+              : std::vector<std::string>();
+    if (!completions.empty()) return completions;
+
+    using locations::Location;
+    using locations::LocationController;
+    const auto locations = saveSystem.GetDataSaveContainer<std::vector<Location>>();
+    if (locations && std::ranges::any_of(*locations, [](const Location& location) {
+            return location.id > LocationController::FirstLocationId;
+        })) {
+        return {tutorial::Start, tutorial::SlotMachine};
+    }
+    return {};
+}
+
 void LoadSavedState() {
     auto& saveSystem = ManagersHolder::AddManager(std::make_unique<DataSaveSystem>());
     saveSystem.Load();
+    // Without their flags a player past the opening tutorials would have to start over.
+    if (GetStoredSettings().WereLost()) {
+        const auto completions = CompletionsShownBy(saveSystem);
+        LogWarning(
+            "[GameInitializer] The stored settings were lost; the save shows {} tutorials "
+            "completed",
+            completions.size());
+        TutorialManager::RestoreCompletions(completions);
+    }
     const auto& tutorials = ManagersHolder::AddManager(std::make_unique<TutorialManager>());
 
     std::optional<DataSaver> saved;
     if (tutorials.MainTutorialCompleted()) saved = saveSystem.GetDataSaveContainer<DataSaver>();
-    saveSystem.AddSaveContainer(
-        ManagersHolder::AddManager(std::make_unique<DataSaver>(saved.value_or(DataSaver()))));
+    auto& dataSaver =
+        ManagersHolder::AddManager(std::make_unique<DataSaver>(saved.value_or(DataSaver())));
+    dataSaver.PutData(TutorialManager::SavedCompletionsKey, TutorialManager::StoredCompletions());
+    saveSystem.AddSaveContainer(dataSaver);
 }
 
 std::unique_ptr<AnalyticsManager> CreateAnalytics() {

@@ -12,6 +12,8 @@ class GameInitializer : public Behaviour {
 public:
     static constexpr auto PrivacyPolicyKeyAcceptedKey = "PrivacyPolicyAccepted";
     static constexpr auto MainScene = "MainTest";
+    /// Seconds of the bar's last stretch, once every service is built, before the main scene loads.
+    static constexpr float FinalFillDuration = 0.3f;
 
     void Describe(Fields& fields) override;
 

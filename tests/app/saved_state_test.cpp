@@ -96,6 +96,7 @@ TEST_F(SavedStateTest, TheSaveHoldsItsSeventeenObjectsInOrder) {
 
 TEST_F(SavedStateTest, EveryContainerSurvivesARelaunchUnchanged) {
     SetTutorialCompleted(tutorial::Dates, true);
+    RestartGame();
     const State fresh = Snapshot();
     PlayEveryFeature();
     const State played = Snapshot();

@@ -3,6 +3,7 @@
 #include "core/save/data_saver.h"
 #include "core/save/save_file.h"
 #include "core/windows/window.h"
+#include "locations/progress/location_controller.h"
 #include "support/game_test.h"
 
 namespace quorral {
@@ -127,6 +128,41 @@ TEST_F(StartUpTest, ADamagedSaveFallsBackOnThePreviousOne) {
     RestartGame();
     EXPECT_TRUE(IsInMainScene());
     EXPECT_EQ(Amount(CurrencyType::Money), 7);
+}
+
+TEST_F(StartUpTest, LostSettingsKeepASaveThatShowsTheOpeningTutorialsDone) {
+    const auto moneyAfterLosingTheSettings = [&] {
+        SetAmount(CurrencyType::Money, 7);
+        Relaunch();
+        host.data.Write(StoredSettings::FileName, "{\"PrivacyPolicyAcc");
+        host.data.Remove(StoredSettings::PreviousName);
+        RestartGame();
+        return Amount(CurrencyType::Money);
+    };
+    const auto withoutTheirCopy = [] {
+        Get<DataSaver>().RemoveData(TutorialManager::SavedCompletionsKey);
+    };
+
+    StartGame({.tutorialsComplete = false});
+    Get<TutorialManager>().GetTutorial(tutorial::Start)->ForceComplete();
+    Get<TutorialManager>().GetTutorial(tutorial::SlotMachine)->ForceComplete();
+    EXPECT_EQ(moneyAfterLosingTheSettings(), 7);
+    EXPECT_TRUE(Get<TutorialManager>().MainTutorialCompleted());
+    EXPECT_FALSE(Get<TutorialManager>().IsCompleted(tutorial::Dates));
+
+    // A save of an earlier version holds no copy of the completions.
+    withoutTheirCopy();
+    Get<locations::LocationController>().SwitchLocation(2);
+    EXPECT_EQ(moneyAfterLosingTheSettings(), 7);
+    EXPECT_EQ(Get<locations::LocationController>().CurrentLocationId(), 2);
+
+    Relaunch();
+    host.data.Remove(SaveFile::Name);
+    host.data.Remove(SaveFile::PreviousName);
+    StartGame();
+    withoutTheirCopy();
+    EXPECT_EQ(moneyAfterLosingTheSettings(), 410000);
+    EXPECT_FALSE(Get<TutorialManager>().MainTutorialCompleted());
 }
 
 TEST_F(StartUpTest, SavesOnWalletChangesPeriodicallyAndBeforePauseOrQuitReturns) {

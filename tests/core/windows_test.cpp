@@ -113,12 +113,14 @@ TEST_F(WindowsTest, AQueueMovesPastWindowsThatCloseOrFailWhileOpening) {
         .Append("A", {"remove"})
         .Append("A", {"fail"})
         .Append("A", {"close"})
+        .Append("Missing")
         .Append("B")
         .Start();
     Run(1);
     EXPECT_THAT(OpenWindows(), ElementsAre("B"));
     EXPECT_EQ(Windows().GetNode().ChildCount(), 1);
     EXPECT_TRUE(TakeError("it broke"));
+    EXPECT_TRUE(TakeError("Missing"));
 }
 
 TEST_F(WindowsTest, AStoppedQueueKeepsItsWindowsAndAnEmptyOneCompletesAtOnce) {

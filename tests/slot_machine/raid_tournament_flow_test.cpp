@@ -22,6 +22,17 @@ protected:
         std::erase_if(text, [](char letter) { return letter < '0' || letter > '9'; });
         return std::stoi(text);
     }
+    /// The analytics events of the raid's coins since the last call.
+    int TakeRaidIncomeEvents() {
+        int count = 0;
+        for (const auto& event : std::exchange(game.Device().analytics.routed, {})) {
+            const AnalyticsValues& values = event.parameters;
+            count += event.name == "product_movement" && values.size() > 2 &&
+                     values[1].second == AnalyticsValue("money") &&
+                     values[2].second == AnalyticsValue("raid");
+        }
+        return count;
+    }
 };
 
 TEST_F(RaidTest, ThePoolIsSplitWholeAndEveryRivalHasAName) {
@@ -73,13 +84,19 @@ TEST_F(RaidTest, ADugRaidIsPaidOnceThoughTheGameQuitsOrIsKilledBeforeItsAccept) 
         const int result = Number("result/amount");
         const bool perfect = Number("sum") == Number("pool/amount");
         ASSERT_GT(result, 0);
-        if (killed) KillJustAfterASave();
+        EXPECT_EQ(TakeRaidIncomeEvents(), 0);
+        if (killed) {
+            KillJustAfterASave();
+            // What the quit that stands for the kill reported, a real kill never would.
+            (void)TakeRaidIncomeEvents();
+        }
         for (int launch = 0; launch < 2; ++launch) {
             Relaunch();
             EXPECT_EQ(Amount(Money), coins + result);
             EXPECT_EQ(Tournament().CurrentPlayer().points,
                       points + raid::TournamentPoints(perfect));
         }
+        EXPECT_EQ(TakeRaidIncomeEvents(), 1);
     }
 }
 

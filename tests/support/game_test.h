@@ -46,7 +46,8 @@ protected:
         GetStoredSettings().Save();
         std::map<std::string_view, std::optional<std::string>> written;
         for (const std::string_view name : std::initializer_list<std::string_view>{
-                 SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName}) {
+                 SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName,
+                 StoredSettings::PreviousName}) {
             written[name] = host.data.Read(name);
         }
         host.Quit();

@@ -6,8 +6,13 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/game_initializer.h"
+
 namespace quorral::bench {
 namespace {
+
+/// The start-up waits that long on purpose, so that the bar is seen to fill.
+constexpr double FillMilliseconds = app::GameInitializer::FinalFillDuration * 1000.0;
 
 struct Figure {
     /// Its name in the JSON object; without one it is only in the table.
@@ -54,6 +59,9 @@ std::vector<Figure> Figures(const Readings& readings) {
     std::vector<Figure> figures{
         {"launch_ratio", "launch, times bare", median("ready_at") / median("bare_ready_at"), 4,
          beside("ready_at", "bare_ready_at", "ms")},
+        {"launch_net_ratio", "  less the bar's last fill",
+         (median("ready_at") - FillMilliseconds) / median("bare_ready_at"), 4,
+         fmt::format("{:.0f} ms of fill taken out", FillMilliseconds)},
         {"frame_ratio", "frame with coins, times bare", median("coin_frame") / median("bare_frame"),
          2.5, beside("coin_frame", "bare_frame", "ms")},
         {"frame_p99_ms", "  99th percentile, ms", std::max(p99("coin_frame"), p99("spin_frame")),

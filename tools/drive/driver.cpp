@@ -63,7 +63,8 @@ void Driver::Relaunch() {
 void Driver::Kill() {
     std::map<std::string_view, std::optional<std::string>> written;
     for (const std::string_view name : std::initializer_list<std::string_view>{
-             SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName}) {
+             SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName,
+             StoredSettings::PreviousName}) {
         written[name] = _host.data.Read(name);
     }
     Quit();

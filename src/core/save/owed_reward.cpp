@@ -18,11 +18,11 @@ void Store(std::string_view key, const Ledger& ledger) {
 
 }
 
-Debt::Debt(std::string_view ledger, int kind, int amount)
+Debt::Debt(std::string_view ledger, int kind, int amount, std::string source)
     : _state(std::make_shared<State>(State{std::string(ledger)})) {
     Ledger owed = Saver().GetData<Ledger>(ledger);
     for (const OwedReward& reward : owed) _state->id = std::max(_state->id, reward.id);
-    owed.push_back({++_state->id, kind, amount});
+    owed.push_back({++_state->id, kind, amount, std::move(source)});
     Store(ledger, owed);
 }
 

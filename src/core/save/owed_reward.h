@@ -15,9 +15,12 @@ struct OwedReward {
     int kind = 0;
     /// What is left to pay.
     int amount = 0;
+    /// Where the reward comes from, for the analytics event of its credit; empty when its credit
+    /// sends none.
+    std::string source;
 
     void Describe(RecordFields& fields) {
-        fields.Add("id", id).Add("kind", kind).Add("amount", amount);
+        fields.Add("id", id).Add("kind", kind).Add("amount", amount).Add("source", source);
         fields.Require(amount >= 0, "negative amount");
     }
 };
@@ -30,7 +33,7 @@ struct OwedReward {
 class Debt {
 public:
     Debt() = default;
-    Debt(std::string_view ledger, int kind, int amount);
+    Debt(std::string_view ledger, int kind, int amount, std::string source = {});
 
     explicit operator bool() const { return _state && !_state->paid; }
     /// For a reward that is fixed in two steps, as a spin whose bet is taken before its draw.

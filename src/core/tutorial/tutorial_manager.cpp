@@ -1,6 +1,9 @@
 #include "core/tutorial/tutorial_manager.h"
 
+#include <algorithm>
+
 #include "core/analytics/analytics_manager.h"
+#include "core/save/data_saver.h"
 #include "engine/base/log.h"
 #include "engine/host/stored_settings.h"
 
@@ -83,6 +86,22 @@ std::string TutorialManager::CompletionKey(std::string_view id) {
     return fmt::format("{}_completed", id);
 }
 
+std::vector<std::string> TutorialManager::StoredCompletions() {
+    std::vector<std::string> ids;
+    for (const char* id : tutorial::AllIds) {
+        if (IsStoredAsCompleted(id)) ids.emplace_back(id);
+    }
+    return ids;
+}
+
+void TutorialManager::RestoreCompletions(const std::vector<std::string>& ids) {
+    for (const char* id : tutorial::AllIds) {
+        if (std::ranges::find(ids, id) != ids.end())
+            GetStoredSettings().SetInt(CompletionKey(id), 1);
+    }
+    GetStoredSettings().Save();
+}
+
 TutorialContainer* TutorialManager::GetTutorial(std::string_view id) const {
     for (const auto& container : _tutorialContainers) {
         if (container->Id() == id) return container.get();
@@ -124,6 +143,9 @@ void TutorialManager::OnTutorialCompleted(const std::string& id) {
     });
     GetStoredSettings().SetInt(CompletionKey(id), 1);
     GetStoredSettings().Save();
+    if (auto* saver = ManagersHolder::FindManager<DataSaver>()) {
+        saver->PutData(SavedCompletionsKey, StoredCompletions());
+    }
     TutorialCompletedEvent.Raise(id);
 }
 

@@ -31,6 +31,12 @@ public:
 
     /// The stored setting that is non-zero once that tutorial is completed.
     static std::string CompletionKey(std::string_view id);
+    /// The `DataSaver` key of a copy of the completions, which outlasts damaged stored settings.
+    static constexpr auto SavedCompletionsKey = "CompletedTutorials";
+    /// The ids of the tutorials that the stored settings hold as completed.
+    static std::vector<std::string> StoredCompletions();
+    /// Stores those tutorials as completed. Ids that are not registered are passed over.
+    static void RestoreCompletions(const std::vector<std::string>& ids);
 
     /// Null for an id that is not registered.
     TutorialContainer* GetTutorial(std::string_view id) const;

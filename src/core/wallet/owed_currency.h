@@ -9,9 +9,10 @@ namespace quorral::inline core {
 /// The ledger of such credits in the `DataSaver`.
 inline constexpr auto UnpaidCurrencyKey = "Wallet_UnpaidReward";
 
-/// Owes that much of the currency from now until the debt is paid.
-Debt OweCurrency(CurrencyType currency, int amount);
-/// Credits what a killed run had left to pay. No analytics event goes with it.
+/// Owes that much of the currency from now until the debt is paid. Give the source when its credit
+/// reports the gain, as `CreditIncome` does, so that a credit after a kill reports it alike.
+Debt OweCurrency(CurrencyType currency, int amount, std::string source = {});
+/// Credits what a killed run had left to pay, with the analytics event of its source, if any.
 void PayUnpaidCurrencies();
 
 }

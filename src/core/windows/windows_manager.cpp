@@ -17,12 +17,13 @@ Routine WindowsManager::LoadAndOpen(std::string windowName, WindowArgs args) {
     const Template source =
         co_await ResourceLoader::Load<Template>(fmt::format("{}/{}", DefaultLoadPath, windowName));
     if (IsWindowOpened(windowName)) co_return;
-    if (!source) throw std::runtime_error("There is no window '" + windowName + "'");
 
+    // A window that cannot open counts as closed at once, so that a queue waiting for it goes on.
     Ref<Window> window;
     _openingName = windowName;
     _closedWhileOpening = false;
     try {
+        if (!source) throw std::runtime_error("there is no such window");
         window = Create(source, windowName);
         window->Open(*this, args);
     } catch (const std::exception& error) {

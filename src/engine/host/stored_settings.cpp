@@ -16,18 +16,35 @@ StoredSettings::StoredSettings(DataFolder& folder) : _folder(folder) {
 }
 
 void StoredSettings::Load() {
+    // Saving may have been cut off between its two renames.
+    if (!_folder.Exists(FileName) && _folder.Exists(NewName)) _folder.Rename(NewName, FileName);
     const auto text = _folder.Read(FileName);
-    if (!text) return;
-    const auto document = ParseJson(*text, false);
-    if (!document.is_object()) {
-        LogWarning("[StoredSettings] {} is damaged; starting without it", FileName);
-        _folder.Rename(FileName, fmt::format("{}.damaged", FileName));
+    if (!text || TryLoad(text)) return;
+
+    _folder.Rename(FileName, DamagedName);
+    const auto previous = _folder.Read(PreviousName);
+    if (TryLoad(previous)) {
+        LogWarning(
+            "[StoredSettings] {} is damaged and is kept as {}; the previous settings are "
+            "loaded",
+            FileName, DamagedName);
+        _folder.Write(FileName, *previous);
         return;
     }
+    LogWarning("[StoredSettings] {} is damaged and is kept as {}; starting without it", FileName,
+               DamagedName);
+    _lost = true;
+}
+
+bool StoredSettings::TryLoad(const std::optional<std::string>& text) {
+    if (!text) return false;
+    const auto document = ParseJson(*text, false);
+    if (!document.is_object()) return false;
     for (const auto& [key, value] : document.items()) {
         if (value.is_number_integer()) _values[key] = value.get<int>();
         if (value.is_string()) _values[key] = value.get<std::string>();
     }
+    return true;
 }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
@@ -64,7 +81,9 @@ void StoredSettings::Save() {
         for (const auto& entry : _values) {
             std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
         }
-        _folder.Write(FileName, document.dump(2) + '\n');
+        _folder.Write(NewName, document.dump(2) + '\n');
+        if (_folder.Exists(FileName)) _folder.Rename(FileName, PreviousName);
+        _folder.Rename(NewName, FileName);
         _changed = false;
     });
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -14,10 +15,16 @@ class DataFolder;
 class StoredSettings {
 public:
     static constexpr std::string_view FileName = "settings.json";
+    /// The settings before the latest save, for when the latest are damaged.
+    static constexpr std::string_view PreviousName = "settings.json.previous";
+    /// Complete settings on their way to becoming the latest.
+    static constexpr std::string_view NewName = "settings.json.new";
+    static constexpr std::string_view DamagedName = "settings.json.damaged";
 
     /// In the running engine's data folder.
     StoredSettings();
-    /// A damaged file is set aside, and the settings start empty.
+    /// A damaged file is set aside, and the previous settings take its place; when they are
+    /// damaged too, the settings start empty.
     explicit StoredSettings(DataFolder& folder);
     ~StoredSettings() { Save(); }
     StoredSettings(const StoredSettings&) = delete;
@@ -31,18 +38,25 @@ public:
     void DeleteKey(std::string_view key);
     void DeleteAll();
 
-    /// Writes only when something changed. A failure is logged, and the next call tries again.
+    /// Writes only when something changed, and keeps the file it replaces as the previous one. A
+    /// failure is logged, and the next call tries again.
     void Save();
+
+    /// Settings were on disk, but neither they nor the previous ones could be read.
+    bool WereLost() const { return _lost; }
 
 private:
     using Value = std::variant<int, std::string>;
 
     void Load();
+    /// False when the text is not settings.
+    bool TryLoad(const std::optional<std::string>& text);
     void Set(std::string_view key, Value value);
 
     DataFolder& _folder;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    bool _lost = false;
 };
 
 StoredSettings& GetStoredSettings();

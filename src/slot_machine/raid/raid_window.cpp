@@ -14,6 +14,8 @@ namespace {
 
 constexpr float CountDuration = 0.2f;
 constexpr float AcceptButtonDuration = 0.3f;
+/// Of the coins' analytics event.
+constexpr auto Source = "raid";
 
 }
 
@@ -66,7 +68,7 @@ void RaidWindow::Open(IWindowsManager& windowsManager, const WindowArgs& args) {
 }
 
 void RaidWindow::OnClose() {
-    _payResult ? _payResult() : CreditIncome(CurrencyType::Money, _totalRewardAmount, "raid");
+    _payResult ? _payResult() : CreditIncome(CurrencyType::Money, _totalRewardAmount, Source);
     _points.Paid();
     _callback(_rewardedAttemptsCount == AttemptsCount);
     UIWindow::OnClose();
@@ -140,8 +142,8 @@ void RaidWindow::ShowResult() {
     const int multiplied = _totalRewardAmount * tournamentWinCoefficientView->Coefficient();
     const float bonus = coachWinCoefficientView->Bonus();
     const int coins = bonus > 0 ? AddCoachBonus(multiplied, bonus) : multiplied;
-    _payResult = ui::Owe(*this, [coins, debt = OweCurrency(CurrencyType::Money, coins)] {
-        CreditIncome(CurrencyType::Money, coins, "raid");
+    _payResult = ui::Owe(*this, [coins, debt = OweCurrency(CurrencyType::Money, coins, Source)] {
+        CreditIncome(CurrencyType::Money, coins, Source);
         debt.Paid();
     });
     _points = OweTournamentPoints(TournamentPoints(_rewardedAttemptsCount == AttemptsCount));

@@ -22,10 +22,61 @@ TEST_F(StoredSettingsTest, OutlastTheRunWithoutBeingSaved) {
     EXPECT_FALSE(GetStoredSettings().HasKey("a"));
 }
 
-TEST_F(StoredSettingsTest, ADamagedFileIsSetAside) {
-    host.data.Write(StoredSettings::FileName, R"({"a": 1, "b)");
-    EXPECT_FALSE(StoredSettings(host.data).HasKey("a"));
-    EXPECT_EQ(host.data.Read("settings.json.damaged"), R"({"a": 1, "b)");
+/// Damage as a cut-off copy, a wiped disk block or another program might leave it.
+std::string Damage(const std::string& text, int kind) {
+    switch (kind) {
+        case 0: return text.substr(0, text.size() / 2);
+        case 1: return "";
+        default: return "\x89PNG\r\n\x1a\n{\"a\": 1";
+    }
+}
+
+TEST_F(StoredSettingsTest, DamagedSettingsAreSetAsideForThePreviousOnes) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        host.data.Remove(StoredSettings::PreviousName);
+        {
+            StoredSettings settings(host.data);
+            settings.SetInt("a", 1);
+            settings.Save();
+            settings.SetInt("a", 2);
+            settings.SetString("b", "x");
+        }
+        const std::string latest = host.data.Read(StoredSettings::FileName).value();
+        host.data.Write(StoredSettings::FileName, Damage(latest, kind));
+
+        const StoredSettings loaded(host.data);
+        EXPECT_EQ(loaded.GetInt("a"), 1);
+        EXPECT_FALSE(loaded.HasKey("b"));
+        EXPECT_FALSE(loaded.WereLost());
+        EXPECT_EQ(host.data.Read(StoredSettings::DamagedName), Damage(latest, kind));
+        // In place again, for a launch that changes nothing.
+        EXPECT_EQ(StoredSettings(host.data).GetInt("a"), 1);
+    }
+}
+
+TEST_F(StoredSettingsTest, WhenBothCopiesAreDamagedTheSettingsStartEmptyAndSaySo) {
+    for (int kind = 0; kind < 3; ++kind) {
+        SCOPED_TRACE(kind);
+        host.data.Write(StoredSettings::FileName, Damage(R"({"a": 1, "b": "x"})", kind));
+        host.data.Write(StoredSettings::PreviousName, Damage(R"({"a": 1})", 2 - kind));
+        StoredSettings settings(host.data);
+        EXPECT_FALSE(settings.HasKey("a"));
+        EXPECT_TRUE(settings.WereLost());
+
+        settings.SetInt("a", 3);
+        settings.Save();
+        EXPECT_EQ(StoredSettings(host.data).GetInt("a"), 3);
+    }
+    host.data.Remove(StoredSettings::FileName);
+    EXPECT_FALSE(StoredSettings(host.data).WereLost());
+}
+
+TEST_F(StoredSettingsTest, ASaveCutOffBetweenItsRenamesIsFinished) {
+    host.data.Write(StoredSettings::NewName, R"({"a": 4})");
+    host.data.Write(StoredSettings::PreviousName, R"({"a": 3})");
+    EXPECT_EQ(StoredSettings(host.data).GetInt("a"), 4);
+    EXPECT_FALSE(host.data.Exists(StoredSettings::NewName));
 }
 
 TEST_F(StoredSettingsTest, AFailedSaveIsTriedAgain) {
