@@ -106,14 +106,19 @@ TEST_F(RecordTest, ConfigurationIsFoundByItsExactKey) {
 
 TEST_F(RecordTest, TheSaverKeepsTheTypeOfEachValue) {
     using Ids = std::map<std::string, int>;
+    const auto positive = [](int value) { return value > 0; };
     DataSaver saver;
     saver.PutData("count", 1);
+    saver.PutData("debt", -2);
     saver.PutData("ids", Ids{{"a", 4}});
     EXPECT_EQ(saver.GetData("absent", 3), 3);
+    EXPECT_EQ(saver.GetData("debt", 5, positive), -2) << "what this game put is its own";
 
     const auto loaded = saver.GetInstance().As<DataSaver>();
     EXPECT_EQ(loaded.GetData("absent", 4), 4);
     EXPECT_EQ(loaded.GetData<Ids>("ids").at("a"), 4);
+    EXPECT_EQ(loaded.GetData("count", 5, positive), 1);
+    EXPECT_EQ(loaded.GetData("debt", 5, positive), 5) << "a refused value counts as absent";
     EXPECT_THROW(saver.GetData("count", false), RecordError);
     EXPECT_TRUE(loaded.GetData("count", true)) << "a bad file must not fail every launch";
 }

@@ -70,6 +70,22 @@ TEST_F(EnergyTest, TheCountdownStartsWithTheFirstSpendingAndStaysOnItsGrid) {
     EXPECT_EQ(Amount(CurrencyType::Energy), 25);
 }
 
+TEST_F(EnergyTest, ADueTimeBeforeAnyClockStartsTheCountdownFreshAndKeepsTheSave) {
+    StartGame();
+    // At the cap the countdown rests, so a due time that is kept stays as it was.
+    SetAmount(CurrencyType::Energy, EnergyManager::MaxEnergy);
+    for (const DateTime due :
+         {DateTime::MinValue(), DateTime(1969, 12, 31, 23, 59, 59), DateTime::UnixEpoch()}) {
+        host.data.Remove("data.damaged");
+        KillAndRestartWith<EnergyManager::EnergyContainer>(
+            [&](auto& energy) { energy.countDown = due; });
+        const bool refused = due < DateTime::UnixEpoch();
+        const TimeSpan left = Get<EnergyManager>().TimeLeft();
+        EXPECT_EQ(left > TimeSpan::FromMinutes(59), refused) << due.ToString();
+        EXPECT_EQ(host.data.Read("data.damaged").has_value(), refused) << due.ToString();
+    }
+}
+
 using NetworkTimeTest = GameTest;
 
 TEST_F(NetworkTimeTest, AReturnAsksOnceAndOnlyWhenTheDateIsInDoubt) {

@@ -30,6 +30,16 @@ TEST_F(DailyRulesTest, TheFreeSpinComesBackADayAfterItWasUsed) {
     EXPECT_EQ(wheel.AttemptsCount(), 1);
 }
 
+TEST_F(DailyRulesTest, AStoredCountBeyondTheAttemptsCountsAsNoneStored) {
+    using Limits = std::numeric_limits<int>;
+    Get<DailyBonusManager>().MakeAttempt();
+    for (const int stored : {-1, 2, Limits::max(), Limits::min()}) {
+        Get<DataSaver>().PutData(DailyBonusManager::DailyBonusFreeSpinAttemptsCount, stored);
+        RestartGame();
+        EXPECT_EQ(Get<DailyBonusManager>().AttemptsCount(), 1) << stored;
+    }
+}
+
 TEST_F(DailyRulesTest, ARollBeyondTheSectorsWeightsPicksAnySector) {
     RestartWithConfig("dailyBonus", R"({"attempts": 1, "rewards": [
         {"probability": 0}, {"probability": 69}, {"probability": 0}]})");

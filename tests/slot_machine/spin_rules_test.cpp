@@ -125,6 +125,17 @@ TEST_F(SpinRulesTest, EventSymbolsAreBoostedUntilTheBetsUseUpThePool) {
     EXPECT_EQ(Get<DataSaver>().GetData("WinterTournamentEnergyAmount", -1), 0);
     provider.GetSpinResult();
     EXPECT_EQ(provider.Weights().WeightOf(Item::Event), 5);
+
+    using Limits = std::numeric_limits<int>;
+    for (const int stored : {-1, 31, Limits::min(), Limits::max()}) {
+        Get<DataSaver>().PutData("WinterTournamentEnergyAmount", stored);
+        RestartGame();
+        Machine().UpdateBet(1);
+        SlotMachineTournamentCombinationsProvider loaded(Machine());
+        loaded.GetSpinResult();
+        EXPECT_EQ(loaded.Weights().WeightOf(Item::Event), 20) << stored;
+        EXPECT_EQ(Get<DataSaver>().GetData("WinterTournamentEnergyAmount", -1), 29) << stored;
+    }
 }
 
 TEST_F(SpinRulesTest, TheTutorialPlaysItsScriptFromTheStartOnEveryLaunch) {

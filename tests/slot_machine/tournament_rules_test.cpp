@@ -52,6 +52,22 @@ TEST_F(TournamentRulesTest, OpponentsGainEveryHalfHourAndCatchUpAtMostFifteenPer
     EXPECT_THAT(Reported("winter_tournament", "currentPlace"), testing::ElementsAre("100"));
 }
 
+TEST_F(TournamentRulesTest, PointsStopAtTheLargestNumberInsteadOfTurningNegative) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    KillAndRestartWith<TournamentData>([](TournamentData& data) {
+        for (const auto& player : data.players) player->points = Most - 1;
+    });
+    Pass(Minutes(30));
+    Manager().IncreaseCurrentPlayerPoints(2);
+    int gainers = 0;
+    for (const auto& [id, points] : PointsById()) {
+        EXPECT_GE(points, Most - 1) << id;
+        gainers += points == Most;
+    }
+    EXPECT_GT(gainers, 1);
+    EXPECT_EQ(Manager().CurrentPlayer().points, Most);
+}
+
 TEST_F(TournamentRulesTest, ThePackSurvivesTheTutorialIsOfferedNearTheEndAndClosesWithIt) {
     SetTutorialCompleted(tutorial::SlotMachine, false);
     RestartGame();

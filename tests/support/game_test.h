@@ -41,21 +41,18 @@ protected:
     }
 
     /// Ends the game as a kill would, just after a save, and starts again from that save.
-    void KillAndRestart() {
-        ManagersHolder::GetManager<DataSaveSystem>().SaveNow();
-        GetStoredSettings().Save();
-        std::map<std::string_view, std::optional<std::string>> written;
-        for (const std::string_view name : std::initializer_list<std::string_view>{
-                 SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName,
-                 StoredSettings::PreviousName}) {
-            written[name] = host.data.Read(name);
-        }
-        host.Quit();
-        for (const auto& [name, bytes] : written) {
-            bytes ? host.data.Write(name, *bytes) : host.data.Remove(name);
-        }
-        Relaunch();
-        RunStartUp();
+    void KillAndRestart() { KillAndRestartEditing({}); }
+    /// The same, with the saved object of type T changed first, as no game would have left it.
+    template <class T>
+    void KillAndRestartWith(const std::function<void(T&)>& change) {
+        KillAndRestartEditing([&](DataStorage& storage) {
+            for (SavedObject& object : storage.containers) {
+                if (!object.Is<T>()) continue;
+                T value = object.As<T>();
+                change(value);
+                object = SavedObject::Of(value);
+            }
+        });
     }
 
     /// Takes effect with the next start.
@@ -106,6 +103,28 @@ protected:
     }
 
 private:
+    void KillAndRestartEditing(const std::function<void(DataStorage&)>& edit) {
+        ManagersHolder::GetManager<DataSaveSystem>().SaveNow();
+        GetStoredSettings().Save();
+        std::map<std::string_view, std::optional<std::string>> written;
+        for (const std::string_view name : std::initializer_list<std::string_view>{
+                 SaveFile::Name, SaveFile::PreviousName, StoredSettings::FileName,
+                 StoredSettings::PreviousName}) {
+            written[name] = host.data.Read(name);
+        }
+        if (auto& save = written[SaveFile::Name]; edit && save) {
+            DataStorage storage = DecodeSave(*save);
+            edit(storage);
+            save = EncodeSave(storage);
+        }
+        host.Quit();
+        for (const auto& [name, bytes] : written) {
+            bytes ? host.data.Write(name, *bytes) : host.data.Remove(name);
+        }
+        Relaunch();
+        RunStartUp();
+    }
+
     void RunStartUp() {
         GetStoredSettings().SetInt(app::GameInitializer::PrivacyPolicyKeyAcceptedKey, 1);
         if (!_options.mainScene) UseEmptyMainScene();

@@ -14,7 +14,11 @@ public:
         /// When the next tick is due.
         DateTime countDown;
 
-        void Describe(RecordFields& fields) { fields.Add("countDown", countDown); }
+        void Describe(RecordFields& fields) {
+            fields.Add("countDown", countDown);
+            // It comes from the device's clock, which cannot go back before 1970.
+            fields.Require(countDown >= DateTime::UnixEpoch(), "countDown before any clock");
+        }
     };
 
     /// Until the next tick; stale while the amount is at the cap.

@@ -1,7 +1,9 @@
 // Counters, dates and flags of the player's progress, saved under string keys.
 #pragma once
 
+#include <functional>
 #include <set>
+#include <type_traits>
 
 #include "core/registry/managers_holder.h"
 #include "core/save/saved_object.h"
@@ -21,13 +23,17 @@ public:
     }
 
     /// The default is not stored. Throws when the key was put as another type; a loaded value that
-    /// does not fit counts as absent, or it would fail every launch.
+    /// does not fit, or that `isSound` refuses, counts as absent, or it would fail every launch.
     template <class T>
-    T GetData(std::string_view key, T defaultValue = {}) const {
+    T GetData(std::string_view key, T defaultValue = {},
+              const std::type_identity_t<std::function<bool(const T&)>>& isSound = {}) const {
         const auto entry = _data.find(key);
         if (entry == _data.end()) return defaultValue;
         try {
-            return entry->second.As<T>();
+            T value = entry->second.As<T>();
+            const bool loaded = !_keysPut.contains(key);
+            if (loaded && isSound && !isSound(value)) throw RecordError("the value makes no sense");
+            return value;
         } catch (const RecordError& error) {
             if (_keysPut.contains(key)) throw;
             LogWarning("[DataSaver] Ignoring '{}': {}", key, error.what());

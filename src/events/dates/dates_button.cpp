@@ -13,7 +13,9 @@ void DatesButtonLocker::Describe(Fields& fields) {
 void DatesButtonLocker::OnStarted() {
     _datesAvailabilityController.emplace(locationView->OnUpgradeCompleted);
     Refresh();
-    _datesAvailabilityController->OnDatesAvailable.Subscribe(this, &DatesButtonLocker::Refresh);
+    // At every step rather than at the one announcement: after a reset of the save the stored
+    // flag is already up, and the steps must still unlock the button when they are there.
+    locationView->OnUpgradeCompleted.Subscribe(this, &DatesButtonLocker::Refresh);
 }
 
 void DatesButtonLocker::Refresh() {

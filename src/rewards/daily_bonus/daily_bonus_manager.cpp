@@ -13,7 +13,10 @@ constexpr auto UnpaidKey = "DailyBonus_UnpaidReward";
 void DailyBonusManager::Initialize(config::DailyBonusData dailyBonusData) {
     _dailyBonusData = std::move(dailyBonusData);
     _freeSpinRotationDate = _dataSaver->GetData<DateTime>(DailyBonusFreeSpinRotationDate);
-    _attemptsCount = _dataSaver->GetData(DailyBonusFreeSpinAttemptsCount, _dailyBonusData.attempts);
+    const int attempts = _dailyBonusData.attempts;
+    // The count only moves between none and the configured attempts.
+    const auto reachable = [attempts](int count) { return count >= 0 && count <= attempts; };
+    _attemptsCount = _dataSaver->GetData(DailyBonusFreeSpinAttemptsCount, attempts, reachable);
     _freeSpinAvailable = CheckFreeSpinAvailable();
     if (_dataSaver->GetData(UnpaidKey, 0) != 0) PayRest();
 }

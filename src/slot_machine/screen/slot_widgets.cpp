@@ -28,7 +28,8 @@ void EnergyView::OnCreated() {
 }
 
 void EnergyView::FixedUpdate() {
-    const auto second = static_cast<int>(_energyManager->TimeLeft().TotalSeconds());
+    // Whole seconds of any span fit 64 bits, however far the clock has moved.
+    const std::int64_t second = _energyManager->TimeLeft().Ticks() / TimeSpan::TicksPerSecond;
     if (_countDownActive && std::exchange(_shownSecond, second) != second) UpdateStatus();
 }
 

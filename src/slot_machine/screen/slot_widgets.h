@@ -31,7 +31,7 @@ private:
 
     int _currentEnergyValue = 0;
     bool _countDownActive = false;
-    int _shownSecond = 0;
+    std::int64_t _shownSecond = 0;
     ManagerReference<QuorralWallet> _wallet;
     ManagerReference<EnergyManager> _energyManager;
 };

@@ -74,7 +74,10 @@ SlotMachineTournamentCombinationsProvider::SlotMachineTournamentCombinationsProv
     : WeightedCombinationsProvider("SlotMachineTournamentCombinationsProvider",
                                    CombinationWeights::Tournament()),
       _slotMachine(slotMachine) {
-    _energyPool = _dataSaver->GetData(EnergyPoolKey, InitialEnergyPool);
+    // The bets only ever use the pool up.
+    _energyPool = _dataSaver->GetData(EnergyPoolKey, InitialEnergyPool, [](int pool) {
+        return pool >= 0 && pool <= InitialEnergyPool;
+    });
 }
 
 std::optional<Combination> SlotMachineTournamentCombinationsProvider::GetSpinResult() {

@@ -120,7 +120,8 @@ void TournamentManager::DriftPoints() {
     Shuffle(gainers);
     gainers.resize(std::min(count, gainers.size()));
     for (const auto& player : gainers) {
-        if (player->id != CurrentPlayerId()) player->points += Random().Range(1, 10) * periods;
+        if (player->id == CurrentPlayerId()) continue;
+        player->points = AddClamped(player->points, Random().Range(1, 10) * periods);
     }
     CurrentPlayerUpdatedEvent.Raise();
 }

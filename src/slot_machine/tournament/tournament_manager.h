@@ -3,6 +3,7 @@
 
 #include "core/registry/managers_holder.h"
 #include "core/save/saved_object.h"
+#include "engine/base/narrow.h"
 #include "engine/scene/component.h"
 #include "slot_machine/tournament/tournament_config.h"
 
@@ -67,7 +68,9 @@ public:
     int CurrentPlayerPlace() const;
 
     /// Raises nothing.
-    void IncreaseCurrentPlayerPoints(int value) { _data.currentPlayer->points += value; }
+    void IncreaseCurrentPlayerPoints(int value) {
+        _data.currentPlayer->points = AddClamped(_data.currentPlayer->points, value);
+    }
     void SetCurrentPlayerAvatar(std::string avatar);
 
     bool RewardCollected() const { return _data.rewardCollected; }
