@@ -100,5 +100,24 @@ TEST_F(DialogFlowTest, AnExactlyFullBarStartsTheNextOneEmpty) {
     EXPECT_EQ(CountEvents("product_movement"), 1);
 }
 
+TEST_F(DialogFlowTest, AStoredBarThatNoGameCouldHaveLeftIsIgnored) {
+    using Limits = std::numeric_limits<int>;
+    struct Case {
+        int points, iteration;
+        std::string_view shown;
+    };
+    for (const Case& stored :
+         {Case{Limits::max(), 1, "0/14"}, Case{-5, 1, "0/14"}, Case{3, Limits::max(), "3/14"},
+          Case{3, 0, "3/14"}, Case{15, 1, "0/14"}, Case{14, 2, "14/18"}}) {
+        Get<DataSaver>().PutData(PointsKey, stored.points);
+        Get<DataSaver>().PutData(IterationKey, stored.iteration);
+        Relaunch();
+        OpenDialog();
+        EXPECT_TRUE(game.HasText(stored.shown)) << stored.points << " " << stored.iteration;
+        Tap("text=" + Text("Q1_Poor"));
+        EXPECT_GE(Get<DataSaver>().GetData(PointsKey, 0), 1) << stored.points;
+    }
+}
+
 }
 }

@@ -99,6 +99,17 @@ TEST_F(RoomFlowTest, LeadsByTouchThroughEveryRoomToTheComingSoonWindow) {
     EXPECT_EQ(Progress().CurrentLocationId(), 3);
 }
 
+TEST_F(RoomFlowTest, TheRatingIsAskedForWhateverUpgradeCountWasStored) {
+    for (const int stored : {std::numeric_limits<int>::max(), -3}) {
+        Get<DataSaver>().PutData("RateUsCounter", stored);
+        Relaunch();
+        Tap("roomTab");
+        Buy(1);
+        PlayFollowUp();
+        EXPECT_EQ(game.HasWindow("RateUsWindow"), stored > 0) << stored;
+    }
+}
+
 TEST_F(RoomFlowTest, SellsForExactlyThePriceAndOffersCoinsBelowIt) {
     game.SetCurrency(CurrencyType::Money, "14000");
     auto& badge = *CanvasRoot().Find("roomTab")->Find("count")->Get<Label>();

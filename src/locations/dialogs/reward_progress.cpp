@@ -47,8 +47,14 @@ Sequence RewardProgress::UpdateValue(AnswerReaction reaction) {
 }
 
 void RewardProgress::UpdateProgress() {
-    _progressValue = _dataSaver->GetData(DialogValueProgressKey(), 0);
-    _step = _dataSaver->GetData(DialogIterationsProgressKey(), 1);
+    // Nobody answers enough questions to fill this many bars, and a stored count beyond it would
+    // overflow the bar's target and its energy.
+    constexpr int MostIterations = 100'000;
+    _step = _dataSaver->GetData(DialogIterationsProgressKey(), 1,
+                                [](int step) { return step >= 1 && step <= MostIterations; });
+    const int target = _rewardManager->GetTargetValue(_step);
+    _progressValue = _dataSaver->GetData(
+        DialogValueProgressKey(), 0, [=](int points) { return points >= 0 && points <= target; });
     _rewardValue = _rewardManager->GetRewardValue(_step);
     progress->SetMaxValue(_rewardManager->GetTargetValue(_step));
     progress->SetValue(_progressValue);

@@ -1,9 +1,11 @@
 #include "locations/room/rate_us_controller.h"
 
+#include "engine/base/narrow.h"
+
 namespace quorral::locations {
 
 void RateUsController::OnCreated() {
-    _counter = _dataStorage->GetData(RateUsCounterKey, 0);
+    _counter = _dataStorage->GetData(RateUsCounterKey, 0, [](int count) { return count >= 0; });
     _isShown = _dataStorage->GetData(RateUsWindowShownKey, false);
     if (_isShown) {
         GetNode().Destroy();
@@ -14,7 +16,8 @@ void RateUsController::OnCreated() {
 }
 
 void RateUsController::UpdateProgress() {
-    _dataStorage->PutData(RateUsCounterKey, ++_counter);
+    _counter = AddClamped(_counter, 1);
+    _dataStorage->PutData(RateUsCounterKey, _counter);
 }
 
 void RateUsController::TryShowWindow() {
