@@ -14,7 +14,7 @@ public:
         : _position(node ? node->WorldPosition() : Vec2{}), _node(std::move(node)) {}
     FlightTarget(Node& node) : FlightTarget(Ref<Node>(node)) {}
 
-    /// Where the node was last seen, if it is gone.
+    /// Where the node stood when the flight was planned, if it is gone by the time it sets off.
     Vec2 Position() const { return _node ? _node->WorldPosition() : _position; }
 
 private:
