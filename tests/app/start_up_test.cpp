@@ -229,6 +229,23 @@ TEST_F(StartUpTest, TheDebugPageOpensOnlyWhenAskedForAndSetsACurrency) {
     tap("setCurrency");
     EXPECT_EQ(Amount(CurrencyType::Energy), 1000);
 
+    // A long formula is read whole; one beyond what the evaluator takes changes nothing and says
+    // so.
+    std::string sum = "1";
+    for (int i = 0; i < 40; ++i) sum += "+1";
+    tap("amount");
+    GetEngine().TypeText("+" + sum);
+    tap("setCurrency");
+    EXPECT_EQ(Amount(CurrencyType::Energy), 1000 + 41);
+    std::string tooLong = "1";
+    for (int i = 0; i < 200'000; ++i) tooLong += "+1";
+    tap("amount");
+    GetEngine().TypeText("+" + tooLong);
+    tap("setCurrency");
+    EXPECT_EQ(Amount(CurrencyType::Energy), 1000 + 41);
+    EXPECT_THAT(Scenes().Kept().Find("result")->GetInChildren<Label>()->Text(),
+                HasSubstr("expression"));
+
     tap("resetSave");
     EXPECT_TRUE(host.device.quitRequested);
     RestartGame();

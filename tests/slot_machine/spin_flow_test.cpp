@@ -138,6 +138,50 @@ TEST_F(SpinFlowTest, ASecondWinOfAKindDoesNotDisturbTheFirst) {
     EXPECT_EQ(CanvasRoot().Find("secretRoom")->Scale().x, 1);
 }
 
+/// Looks after the tweens of every frame, so that it sees an icon in the frame in which it lands.
+class LateWatcher : public Behaviour {
+public:
+    std::function<void()> watch;
+
+private:
+    void LateUpdate() override {
+        if (watch) watch();
+    }
+};
+
+// The key bar slides in from above the screen and the roses' pill from below only once the win
+// shows, so the icons must look for them as they set off.
+TEST_F(SpinFlowTest, WonKeysAndRosesLandOnTheIconsOfTheirBarsAtAnyShape) {
+    game.SetCurrency(Energy, "100");
+    game.Tap("machine/bet");
+    auto& watcher = CanvasRoot().AddChild("watcher").Add<LateWatcher>();
+    for (const auto& [width, height] : {std::pair{540, 960}, {720, 960}, {540, 1260}}) {
+        game.Device().Resize(width, height);
+        game.RunFrames(1);
+        spinPixel = game.FindTarget(SpinButtonName).value().pixel;
+        for (const auto& [item, win, bar] : {std::tuple{Item::Key, "keysWin", "keyTarget"},
+                                             {Item::Rose, "rosesWin", "rosesWin/roses/icon"}}) {
+            SCOPED_TRACE(testing::Message() << win << " at " << width << "x" << height);
+            const Node& holder = *CanvasRoot().Find(win);
+            const Node& target = *CanvasRoot().Find(bar);
+            std::map<const Node*, float> lastDistance;
+            watcher.watch = [&] {
+                for (const char* group : {"first", "copies"}) {
+                    for (const Node* icon : holder.Find(group)->Children()) {
+                        lastDistance[icon] =
+                            (icon->WorldPosition() - target.WorldPosition()).Length();
+                    }
+                }
+            };
+            Win(item);
+            FinishSpins();
+            watcher.watch = {};
+            ASSERT_FALSE(lastDistance.empty());
+            for (const auto& [icon, distance] : lastDistance) EXPECT_LT(distance, 0.5f);
+        }
+    }
+}
+
 TEST_F(SpinFlowTest, SwitchingAutoSpinEarlyStopsTheSpinOnce) {
     game.Tap(spinPixel);
     Button().StopAutoSpin();

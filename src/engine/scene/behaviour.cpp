@@ -141,9 +141,14 @@ Tween Behaviour::MoveWorld(NodeTarget node, Vec2 to, float duration) {
 
 Tween Behaviour::MoveAlong(NodeTarget target, std::vector<Vec2> points, float duration,
                            PathType type) {
+    return MoveAlong(
+        target, [points](Vec2) { return points; }, duration, type);
+}
+
+Tween Behaviour::MoveAlong(NodeTarget target, Route points, float duration, PathType type) {
     return OnNode(*this, target, duration, [=](Node& start) {
         constexpr float SamePlace = 0.01f;
-        std::vector<Vec2> route = points;
+        std::vector<Vec2> route = points(start.WorldPosition());
         if (route.empty() || (route.front() - start.WorldPosition()).Length() > SamePlace) {
             route.insert(route.begin(), start.WorldPosition());
         }

@@ -54,6 +54,10 @@ public:
     /// between the ends only pull on the path.
     Tween MoveAlong(NodeTarget node, std::vector<Vec2> points, float duration,
                     PathType type = PathType::CatmullRom);
+    /// Answers the points when the tween's turn comes, from where the node is then.
+    using Route = std::function<std::vector<Vec2>(Vec2 from)>;
+    Tween MoveAlong(NodeTarget node, Route route, float duration,
+                    PathType type = PathType::CatmullRom);
     Tween MoveAnchors(NodeTarget node, Vec2 min, Vec2 max, float duration);
     Tween Resize(NodeTarget node, Vec2 sizeDelta, float duration);
     Tween Scale(NodeTarget node, float to, float duration);

@@ -8,7 +8,7 @@ void Label::Describe(Fields& fields) {
     fields.Add("fit", fit).Add("maxWidth", maxWidth).Add("wrap", _style.wrap);
     fields.Add("fontSize", _style.fontSize).Add("minFontSize", _style.minFontSize);
     fields.Add("align", _style.align).Add("verticalAlign", _style.verticalAlign);
-    fields.Add("lineSpacing", _style.lineSpacing);
+    fields.Add("lineSpacing", _style.lineSpacing).Add("shrinkToFit", shrinkToFit);
     fields.Add("outline", _style.outline).Add("outlineColor", _style.outlineColor);
     fields.Add("richText", _style.richText).Add("sprites", _style.sprites);
 }
@@ -44,8 +44,21 @@ void Label::Show(std::string value) {
     if (fit != LabelFit::None) GetNode().InvalidateLayout();
 }
 
+void Label::SetShrinkToFit(bool value) {
+    if (value == shrinkToFit) return;
+    shrinkToFit = value;
+    _layout.reset();
+}
+
 const TextLayout& Label::LayoutIn(Vec2 box) {
-    if (!_layout || box != _layoutBox) _layout.emplace(text, _style, box);
+    if (!_layout || box != _layoutBox) {
+        _layout.emplace(text, _style, box);
+        if (shrinkToFit && _layout->Overflows()) {
+            TextStyle smaller = _style;
+            smaller.minFontSize = 1;
+            _layout.emplace(text, smaller, box);
+        }
+    }
     _layoutBox = box;
     return *_layout;
 }

@@ -27,6 +27,9 @@ public:
     }
 
     bool Overflows();
+    /// Lets the text shrink below its smallest size when that is what it takes to fit: for an
+    /// amount, which must be read whole however long it grows.
+    void SetShrinkToFit(bool value);
 
 protected:
     void OnBuilt() override;
@@ -46,6 +49,7 @@ private:
     LabelFit fit = LabelFit::None;
     /// Where a label that fits its width wraps.
     float maxWidth = TextLayout::Unbounded;
+    bool shrinkToFit = false;
 
     Subscription _languageChange;
     std::optional<TextLayout> _layout;

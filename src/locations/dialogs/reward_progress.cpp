@@ -85,7 +85,7 @@ Sequence RewardProgress::FillBar(int from, int to) {
 Sequence RewardProgress::ShowValueAnimation(int newValue) {
     const int count = newValue - _progressValue;
     const int fill = std::min(newValue, _rewardManager->GetTargetValue(_step));
-    const Vec2 target = reactionIcon->GetNode().WorldPosition();
+    const ui::FlightTarget target = reactionIcon->GetNode();
     const Ref<Node> marker = _flight.PlaceMarker(*reactionIcon, GetNode(), _reactionStartPosition);
 
     const Sequence sequence = NewSequence();
@@ -99,7 +99,7 @@ Sequence RewardProgress::ShowValueAnimation(int newValue) {
         .Append(Scale(reactionIcon, unScaleValue, scaleDuration));
 }
 
-Sequence RewardProgress::ShowReactionRewardAnimation(Vec2 start, Vec2 target) {
+Sequence RewardProgress::ShowReactionRewardAnimation(Vec2 start, ui::FlightTarget target) {
     return _flight.Fly(*this, *reactionIcon, *reactionsHolder, start, target).Call([this] {
         _audioManager->Play(reactionClip);
     });

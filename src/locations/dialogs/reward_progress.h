@@ -30,7 +30,7 @@ private:
     Tween UpdateProgressLabel(int start, int end, float duration);
     Sequence FillBar(int from, int to);
     Sequence ShowValueAnimation(int newValue);
-    Sequence ShowReactionRewardAnimation(Vec2 start, Vec2 target);
+    Sequence ShowReactionRewardAnimation(Vec2 start, ui::FlightTarget target);
     Sequence CheckLimit(int newValue);
     Sequence ShowGrant(int remainder);
 

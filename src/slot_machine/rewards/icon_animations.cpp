@@ -50,7 +50,8 @@ Sequence IconRewardAnimation::FlyAll(int progressValue, const FirstItems& items)
     const auto startTime = [this](int turn) {
         return static_cast<float>(turn) * instanceCreationInterval;
     };
-    const Vec2 target = endPosition->WorldPosition();
+    // The end may still be sliding in: each icon looks for it as it sets off.
+    const ui::FlightTarget target = endPosition;
     const int count = IconsCount(progressValue);
 
     const Sequence flights = NewSequence();
@@ -65,7 +66,7 @@ Sequence IconRewardAnimation::FlyAll(int progressValue, const FirstItems& items)
     return flights.Call([this] { _audioManager->Play(arrivalClip); });
 }
 
-Sequence IconRewardAnimation::ShowReactionRewardAnimation(Vec2 start, Vec2 target) {
+Sequence IconRewardAnimation::ShowReactionRewardAnimation(Vec2 start, ui::FlightTarget target) {
     const Ref<Node> copy = MakeIcon(*mainItemsHolder, endScaleValue);
     copy->SetWorldPosition(start);
     copy->SetActive(false);
@@ -75,7 +76,7 @@ Sequence IconRewardAnimation::ShowReactionRewardAnimation(Vec2 start, Vec2 targe
         .Call([this] { _audioManager->Play(arrivalClip); });
 }
 
-Sequence IconRewardAnimation::Fly(NodeTarget item, Vec2 target, float duration,
+Sequence IconRewardAnimation::Fly(NodeTarget item, ui::FlightTarget target, float duration,
                                   std::function<void()> callback) {
     return NewSequence()
         .Append(_flight.Fly(*this, item, target, duration))

@@ -47,8 +47,9 @@ protected:
     float flyScaleDuration = 0.3f;
 
 private:
-    Sequence ShowReactionRewardAnimation(Vec2 start, Vec2 target);
-    Sequence Fly(NodeTarget item, Vec2 target, float duration, std::function<void()> callback = {});
+    Sequence ShowReactionRewardAnimation(Vec2 start, ui::FlightTarget target);
+    Sequence Fly(NodeTarget item, ui::FlightTarget target, float duration,
+                 std::function<void()> callback = {});
 
     Template iconTemplate;
     Ref<Node> mainItemsHolder;

@@ -31,8 +31,7 @@ Sequence SlotMachineJackpotAnimation::ShowValueAnimation(int progressValue, Acti
     const Sequence sequence = NewSequence();
     float time = 0;
     for (int i = 0; i < std::min(progressValue, maxInstanceCount); ++i) {
-        sequence.Insert(
-            time, ShowReactionRewardAnimation(start, reactionIcon->GetNode().WorldPosition()));
+        sequence.Insert(time, ShowReactionRewardAnimation(start, reactionIcon->GetNode()));
         time += instanceCreationInterval;
     }
     // A pause may pay the win before its icons land; the meter may release it from then on.
@@ -58,7 +57,8 @@ void SlotMachineJackpotAnimation::InvokeCallback() {
     for (const Action& callback : released) callback();
 }
 
-Sequence SlotMachineJackpotAnimation::ShowReactionRewardAnimation(Vec2 start, Vec2 target) {
+Sequence SlotMachineJackpotAnimation::ShowReactionRewardAnimation(Vec2 start,
+                                                                  ui::FlightTarget target) {
     return _flight.Fly(*this, *reactionIcon, *reactionsHolder, start, target).Call([this] {
         _audioManager->Play(arrivalClip);
     });

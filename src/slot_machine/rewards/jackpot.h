@@ -24,7 +24,7 @@ public:
 
 private:
     void OnCreated() override { SetActive(false); }
-    Sequence ShowReactionRewardAnimation(Vec2 start, Vec2 target);
+    Sequence ShowReactionRewardAnimation(Vec2 start, ui::FlightTarget target);
 
     /// The icon at the meter: the model of the flying ones, and their target.
     Ref<Image> reactionIcon;

@@ -24,6 +24,8 @@ void EnergyView::OnCreated() {
         if (currency == CurrencyType::Energy) UpdateView();
     });
     slider->SetMaxValue(MaxEnergy);
+    // Above the maximum it shows an amount, which may grow as long as the wallet allows.
+    statusLabel->SetShrinkToFit(true);
     UpdateView();
 }
 

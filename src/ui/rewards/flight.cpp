@@ -6,11 +6,14 @@ void CurvedFlight::Describe(Fields& fields) {
     fields.Add("slopeCoefficient", slopeCoefficient).Add("pathType", pathType);
 }
 
-Sequence CurvedFlight::Fly(Behaviour& owner, NodeTarget node, Vec2 target, float duration,
+Sequence CurvedFlight::Fly(Behaviour& owner, NodeTarget node, FlightTarget target, float duration,
                            std::function<void()> callback) const {
-    const Vec2 start = node->WorldPosition();
-    const Vec2 control = Lerp((start + target) / 2, {start.x, target.y}, Clamp01(slopeCoefficient));
-    const Tween move = owner.MoveAlong(node, {start, control, target}, duration, pathType);
+    const float slope = Clamp01(slopeCoefficient);
+    const auto route = [slope, target](Vec2 start) {
+        const Vec2 end = target.Position();
+        return std::vector{start, Lerp((start + end) / 2, {start.x, end.y}, slope), end};
+    };
+    const Tween move = owner.MoveAlong(node, route, duration, pathType);
     return owner.NewSequence().Append(move.SetEase(Ease::InQuad)).Call(std::move(callback));
 }
 
@@ -32,16 +35,16 @@ Sequence PhotoFlyAnimation::ShowAnimation() {
                .Wait(startDelay)
                .Append(Scale(photo, scaleValue, scaleDuration))
                .Wait(flyDelay)
-               .Append(Fly(photo, endPosition->WorldPosition(), flyDuration))
+               .Append(Fly(photo, endPosition, flyDuration))
                .Join(Scale(photo, flyEndScaleValue, flyDuration))
                .Call([this] { photo->SetActive(false); })
                .Call([this] { AnimationCompletedEvent.Raise(); });
     return _seq;
 }
 
-Sequence PhotoFlyAnimation::Fly(NodeTarget instance, Vec2 targetPosition, float duration,
+Sequence PhotoFlyAnimation::Fly(NodeTarget instance, FlightTarget target, float duration,
                                 Action callback) {
-    return _flight.Fly(*this, instance, targetPosition, duration, std::move(callback));
+    return _flight.Fly(*this, instance, target, duration, std::move(callback));
 }
 
 }

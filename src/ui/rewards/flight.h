@@ -5,6 +5,23 @@
 
 namespace quorral::ui {
 
+/// Where a flight ends, read as it sets off: a node that may still be sliding into place when the
+/// flight is planned, or a fixed world position.
+class FlightTarget {
+public:
+    FlightTarget(Vec2 position) : _position(position) {}
+    FlightTarget(Ref<Node> node)
+        : _position(node ? node->WorldPosition() : Vec2{}), _node(std::move(node)) {}
+    FlightTarget(Node& node) : FlightTarget(Ref<Node>(node)) {}
+
+    /// Where the node stood when the flight was planned, if it is gone by the time it sets off.
+    Vec2 Position() const { return _node ? _node->WorldPosition() : _position; }
+
+private:
+    Vec2 _position;
+    Ref<Node> _node;
+};
+
 /// Its fields appear among those of the component that has it.
 struct CurvedFlight {
     /// 0 is a straight line; 1 goes through the corner at the start's x and the target's y.
@@ -12,8 +29,8 @@ struct CurvedFlight {
     PathType pathType = PathType::CatmullRom;
 
     void Describe(Fields& fields);
-    /// From where the node is now to a world position, gathering speed.
-    Sequence Fly(Behaviour& owner, NodeTarget node, Vec2 target, float duration,
+    /// From where the node is when the flight starts to the target, gathering speed.
+    Sequence Fly(Behaviour& owner, NodeTarget node, FlightTarget target, float duration,
                  std::function<void()> callback = {}) const;
 };
 
@@ -25,7 +42,7 @@ public:
     Node& Photo() const { return *photo; }
     /// Callers append what follows the arrival.
     Sequence ShowAnimation();
-    Sequence Fly(NodeTarget instance, Vec2 targetPosition, float duration, Action callback = {});
+    Sequence Fly(NodeTarget instance, FlightTarget target, float duration, Action callback = {});
 
     Event<> AnimationStartedEvent;
     Event<> AnimationCompletedEvent;

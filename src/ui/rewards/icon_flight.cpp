@@ -27,7 +27,7 @@ Node& IconFlight::PlaceMarker(Image& icon, Node& parent, Vec2 start) const {
 }
 
 Sequence IconFlight::Fly(Behaviour& owner, Image& icon, Node& parent, Vec2 start,
-                         Vec2 target) const {
+                         FlightTarget target) const {
     const Ref<Node> copy = CopyIcon(icon, parent, start, 0);
     return owner.NewSequence()
         .Wait(flyDelay)

@@ -18,8 +18,9 @@ struct IconFlight {
     void Describe(Fields& fields);
     /// A copy that marks the start while the others leave it. The caller destroys it.
     Node& PlaceMarker(Image& icon, Node& parent, Vec2 start) const;
-    /// A copy grows at `start`, flies to `target` (both in the world) and is destroyed there.
-    Sequence Fly(Behaviour& owner, Image& icon, Node& parent, Vec2 start, Vec2 target) const;
+    /// A copy grows at `start` (in the world), flies to `target` and is destroyed there.
+    Sequence Fly(Behaviour& owner, Image& icon, Node& parent, Vec2 start,
+                 FlightTarget target) const;
 };
 
 }

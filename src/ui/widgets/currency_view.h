@@ -15,6 +15,9 @@ public:
     void Describe(Fields& fields) override;
     void ShowAmount(const BigInt& amount, bool immediately);
 
+protected:
+    void OnBuilt() override { label->SetShrinkToFit(true); }
+
 private:
     Ref<Label> label;
     float valueChangeDuration = 0.4f;

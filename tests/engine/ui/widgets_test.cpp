@@ -161,6 +161,15 @@ TEST_F(WidgetsTest, LayoutsFollowTheirContentInTheSameFrame) {
     EXPECT_FLOAT_EQ(column.Find("back")->Size().y, column.Find("text")->Size().y + 20);
 }
 
+TEST_F(WidgetsTest, AnAmountShrinksBelowItsSmallestSizeRatherThanOverflow) {
+    Label& label = Build(R"(<Node size="200 60"><Label wrap="false" minFontSize="24"/></Node>)")
+                       .Require<Label>();
+    label.SetText("1000000000000000000000000000000Inf");
+    EXPECT_TRUE(label.Overflows());
+    label.SetShrinkToFit(true);
+    EXPECT_FALSE(label.Overflows());
+}
+
 TEST_F(WidgetsTest, AnInputFieldTakesWholeCharactersWhileItHasTheFocus) {
     auto& field = Build(R"(<Node size="400"><InputField label="t" characterLimit="3"/>
                              <Node name="t"><Label/></Node></Node>)")
