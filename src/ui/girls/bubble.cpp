@@ -36,9 +36,9 @@ Sequence Bubble::Show(const std::string& term, bool playSound) {
 
 Sequence Bubble::Hide() {
     LogInfo("[Hide]");
-    return NewSequence()
-        .Append(Scale(messagesHolder, unScaleValue, scaleDuration))
-        .Call([this] { SetVisible(false); });
+    return NewSequence().Append(Scale(messagesHolder, unScaleValue, scaleDuration)).Call([this] {
+        SetVisible(false);
+    });
 }
 
 void Bubble::Stop() {

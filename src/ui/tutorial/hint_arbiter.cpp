@@ -64,6 +64,13 @@ std::vector<const HintClaim*> HintArbiter::ShownClaims() const {
     return shown;
 }
 
+void HintArbiter::OnCreated() {
+    ManagersHolder::AddManager(*this);
+    // Scenes change after the late updates, just before the frame is drawn.
+    Scenes().LoadedEvent.Subscribe(this, [this](const std::string&) { Refresh(); });
+    Scenes().UnloadedEvent.Subscribe(this, [this](const std::string&) { Refresh(); });
+}
+
 void HintArbiter::Claim(HintClaim& claim) {
     Forget(_claims, claim);
     _claims.emplace_back(claim);

@@ -47,11 +47,11 @@ public:
     void Drop(HintClaim& claim);
     void Cover(HintCover& cover);
     void Uncover(HintCover& cover);
-    /// Runs in every late update, so that windows and scenes that come and go are seen.
+    /// Runs in every late update, so that windows that come and go are seen, and when a scene does.
     void Refresh();
 
 private:
-    void OnCreated() override { ManagersHolder::AddManager(*this); }
+    void OnCreated() override;
     void LateUpdate() override { Refresh(); }
 
     const Node* TopLayer() const;
