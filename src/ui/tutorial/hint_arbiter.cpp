@@ -99,8 +99,11 @@ void HintArbiter::Uncover(HintCover& cover) {
 void HintArbiter::Refresh() {
     std::erase_if(_claims, [](const Ref<HintClaim>& claim) { return !claim; });
     const Node* top = TopLayer();
-    const auto inView = [top](const HintClaim& claim) {
-        return top && LayerOf(claim.GetNode()) == top;
+    // What is kept across scenes lies above them, beside the topmost one.
+    const bool screenOnTop = top && !top->Get<Window>();
+    const auto inView = [&](const HintClaim& claim) {
+        const Node* layer = LayerOf(claim.GetNode());
+        return top && (layer == top || (screenOnTop && layer == &Scenes().Kept()));
     };
     int first = INT_MAX;
     for (const Ref<HintClaim>& claim : _claims) {
