@@ -12,6 +12,7 @@
 #include "ui/rewards/payout.h"
 #include "ui/shop/shortage.h"
 #include "ui/tutorial/hand_animations.h"
+#include "ui/tutorial/hint_arbiter.h"
 #include "ui/widgets/currency_view.h"
 #include "ui/widgets/info_bubble.h"
 #include "ui/widgets/main_pager.h"
@@ -39,6 +40,7 @@ void RegisterUiComponents() {
     RegisterComponents<TutorialComponent, TutorialButton, TutorialCanvasController,
                        TutorialGrayscaleComponent, TutorialMessage, TutorialVisibilityController,
                        TutorialDynamicResizer, HandAnimation, SwipingHandAnimation>();
+    RegisterComponents<HintArbiter, HintClaim, HintCover>();
     RegisterComponents<AnimatedGirlView, AnimatedTwinsView, GirlView, Bubble,
                        GirlUpgradeAnimation>();
     RegisterComponents<PhotoFlyAnimation, JackpotRewardAnimation, SlotMachineEnergyAnimation,

@@ -40,6 +40,10 @@ std::optional<Subject> FindSubject(Driver& driver, std::string_view kind) {
         return Subject{[&] { return driver.Texts(); },
                        [&](auto& part) { return driver.HasText(part); }};
     }
+    if (kind == "hint") {
+        return Subject{[&] { return driver.Hints(); },
+                       [&](auto& name) { return driver.HasHint(name); }};
+    }
     if (kind == "target") {
         return Subject{[&] { return NamesOf(driver.Targets()); },
                        [&](auto& name) { return driver.HasTarget(name); }};

@@ -15,6 +15,7 @@
 #include "engine/scene/screen.h"
 #include "engine/ui/input.h"
 #include "rewards/calendar/calendar_button.h"
+#include "ui/tutorial/hint_arbiter.h"
 
 namespace quorral::drive {
 namespace {
@@ -121,6 +122,24 @@ std::vector<std::string> Driver::OverflowingTexts() const {
         if (label.overflows) texts.push_back(label.text);
     }
     return texts;
+}
+
+std::vector<std::string> Driver::Hints() const {
+    const auto* arbiter = IsRunning() ? ManagersHolder::FindManager<ui::HintArbiter>() : nullptr;
+    std::vector<std::string> paths;
+    if (arbiter) {
+        for (const ui::HintClaim* claim : arbiter->ShownClaims()) {
+            paths.push_back(claim->GetNode().Path());
+        }
+    }
+    return paths;
+}
+
+bool Driver::HasHint(std::string_view name) const {
+    const auto hints = Hints();
+    return std::ranges::any_of(hints, [name](const std::string& path) {
+        return path == name || path.ends_with('/' + std::string(name));
+    });
 }
 
 std::vector<Target> Driver::Targets() const {

@@ -75,12 +75,16 @@ public:
     /// The visible texts that are too large for their boxes.
     std::vector<std::string> OverflowingTexts() const;
     std::vector<Target> Targets() const;
+    /// The paths of the hints that point now, in the order in which they were wanted.
+    std::vector<std::string> Hints() const;
     /// By its name or an end of that, or as "text=Accept". Throws when several match.
     std::optional<Target> FindTarget(std::string_view name) const;
     bool HasWindow(std::string_view name) const;
     /// Whether a visible label holds this text.
     bool HasText(std::string_view part) const;
     bool HasTarget(std::string_view name) const;
+    /// By its path or an end of it.
+    bool HasHint(std::string_view name) const;
 
     /// Each part of a gesture runs one frame.
     void Press(Vec2 pixel);

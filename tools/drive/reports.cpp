@@ -35,7 +35,8 @@ Json ReportScreen(const Driver& driver) {
             {"windows", driver.Windows()},
             {"texts", driver.Texts()},
             {"overflowing", driver.OverflowingTexts()},
-            {"targets", targets}};
+            {"targets", targets},
+            {"hints", driver.Hints()}};
 }
 
 Json ReportState(Driver& driver) {
@@ -49,6 +50,7 @@ Json ReportState(Driver& driver) {
             {"location", OrNull(state.location)},
             {"maxLocation", OrNull(state.maxLocation)},
             {"tutorials", tutorials},
+            {"hintsShown", driver.Hints().size()},
             {"errors", driver.Errors().size()},
             {"running", driver.IsRunning()},
             {"language", driver.IsRunning() ? Json(Localization::CurrentLanguage()) : Json()}};

@@ -8,6 +8,7 @@ void Bubble::Describe(Fields& fields) {
     fields.Add("scaleValue", scaleValue).Add("unScaleValue", unScaleValue);
     fields.Add("scaleEase", scaleEase).Add("showAfterTutorial", showAfterTutorial);
     fields.Add("tutorialId", tutorialId).Add("audioRandomPlayer", audioRandomPlayer);
+    fields.Optional("whileShown", whileShown);
     fields.Operation("Stop", [this] { Stop(); });
 }
 
@@ -22,7 +23,7 @@ Sequence Bubble::Show(const std::string& term, bool playSound) {
         return {};
     }
     if (playSound) audioRandomPlayer->PlayAudio();
-    _visible = true;
+    SetVisible(true);
     label->SetTerm(term);
     messagesHolder->RebuildLayout();
     LogInfo("[Show] showDuration = {}", showDuration);
@@ -36,13 +37,18 @@ Sequence Bubble::Show(const std::string& term, bool playSound) {
 Sequence Bubble::Hide() {
     LogInfo("[Hide]");
     return NewSequence().Append(Scale(messagesHolder, unScaleValue, scaleDuration)).Call([this] {
-        _visible = false;
+        SetVisible(false);
     });
 }
 
 void Bubble::Stop() {
-    _visible = false;
+    SetVisible(false);
     _sequence.Complete();
+}
+
+void Bubble::SetVisible(bool visible) {
+    _visible = visible;
+    if (whileShown) whileShown->SetActive(visible);
 }
 
 }

@@ -30,8 +30,12 @@ private:
     bool showAfterTutorial = true;
     std::string tutorialId = tutorial::Start;
     Ref<AudioRandomPlayer> audioRandomPlayer;
+    /// Active for as long as the balloon shows.
+    Ref<Node> whileShown;
 
     ManagerReference<TutorialManager> _tutorialManager;
+    void SetVisible(bool visible);
+
     bool _visible = false;
     Sequence _sequence;
 };
