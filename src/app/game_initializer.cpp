@@ -55,11 +55,12 @@ std::vector<std::string> CompletionsShownBy(const DataSaveSystem& saveSystem) {
 void LoadSavedState() {
     auto& saveSystem = ManagersHolder::AddManager(std::make_unique<DataSaveSystem>());
     saveSystem.Load();
-    // Without their flags a player past the opening tutorials would have to start over.
-    if (GetStoredSettings().WereLost()) {
+    // Without their flags a player past the opening tutorials would have to start over. The
+    // previous settings may be older than the save, so they are made up to date from it too.
+    if (GetStoredSettings().WereDamaged()) {
         const auto completions = CompletionsShownBy(saveSystem);
         LogWarning(
-            "[GameInitializer] The stored settings were lost; the save shows {} tutorials "
+            "[GameInitializer] The stored settings were damaged; the save shows {} tutorials "
             "completed",
             completions.size());
         TutorialManager::RestoreCompletions(completions);

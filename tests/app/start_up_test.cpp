@@ -131,14 +131,15 @@ TEST_F(StartUpTest, ADamagedSaveFallsBackOnThePreviousOne) {
 }
 
 TEST_F(StartUpTest, LostSettingsKeepASaveThatShowsTheOpeningTutorialsDone) {
-    const auto moneyAfterLosingTheSettings = [&] {
+    const auto moneyAfterDamagingTheSettings = [&](bool previousToo) {
         SetAmount(CurrencyType::Money, 7);
         Relaunch();
         host.data.Write(StoredSettings::FileName, "{\"PrivacyPolicyAcc");
-        host.data.Remove(StoredSettings::PreviousName);
+        if (previousToo) host.data.Remove(StoredSettings::PreviousName);
         RestartGame();
         return Amount(CurrencyType::Money);
     };
+    const auto moneyAfterLosingTheSettings = [&] { return moneyAfterDamagingTheSettings(true); };
     const auto withoutTheirCopy = [] {
         Get<DataSaver>().RemoveData(TutorialManager::SavedCompletionsKey);
     };
@@ -146,6 +147,9 @@ TEST_F(StartUpTest, LostSettingsKeepASaveThatShowsTheOpeningTutorialsDone) {
     StartGame({.tutorialsComplete = false});
     Get<TutorialManager>().GetTutorial(tutorial::Start)->ForceComplete();
     Get<TutorialManager>().GetTutorial(tutorial::SlotMachine)->ForceComplete();
+    // The previous settings were saved before the slot machine's tutorial was completed.
+    EXPECT_EQ(moneyAfterDamagingTheSettings(false), 7);
+    EXPECT_TRUE(Get<TutorialManager>().MainTutorialCompleted());
     EXPECT_EQ(moneyAfterLosingTheSettings(), 7);
     EXPECT_TRUE(Get<TutorialManager>().MainTutorialCompleted());
     EXPECT_FALSE(Get<TutorialManager>().IsCompleted(tutorial::Dates));

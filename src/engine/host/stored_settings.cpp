@@ -21,6 +21,7 @@ void StoredSettings::Load() {
     const auto text = _folder.Read(FileName);
     if (!text || TryLoad(text)) return;
 
+    _damaged = true;
     _folder.Rename(FileName, DamagedName);
     const auto previous = _folder.Read(PreviousName);
     if (TryLoad(previous)) {

@@ -42,6 +42,9 @@ public:
     /// failure is logged, and the next call tries again.
     void Save();
 
+    /// The latest settings on disk could not be read, so the previous ones, which may be a change
+    /// behind, or none were loaded in their place.
+    bool WereDamaged() const { return _damaged; }
     /// Settings were on disk, but neither they nor the previous ones could be read.
     bool WereLost() const { return _lost; }
 
@@ -56,6 +59,7 @@ private:
     DataFolder& _folder;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
+    bool _damaged = false;
     bool _lost = false;
 };
 

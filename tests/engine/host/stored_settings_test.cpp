@@ -48,10 +48,13 @@ TEST_F(StoredSettingsTest, DamagedSettingsAreSetAsideForThePreviousOnes) {
         const StoredSettings loaded(host.data);
         EXPECT_EQ(loaded.GetInt("a"), 1);
         EXPECT_FALSE(loaded.HasKey("b"));
+        EXPECT_TRUE(loaded.WereDamaged());
         EXPECT_FALSE(loaded.WereLost());
         EXPECT_EQ(host.data.Read(StoredSettings::DamagedName), Damage(latest, kind));
         // In place again, for a launch that changes nothing.
-        EXPECT_EQ(StoredSettings(host.data).GetInt("a"), 1);
+        const StoredSettings again(host.data);
+        EXPECT_EQ(again.GetInt("a"), 1);
+        EXPECT_FALSE(again.WereDamaged());
     }
 }
 
