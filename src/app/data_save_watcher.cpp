@@ -2,6 +2,7 @@
 
 #include "core/save/data_save_system.h"
 #include "core/wallet/wallet.h"
+#include "engine/host/stored_settings.h"
 #include "locations/progress/location_controller.h"
 #include "rewards/daily_bonus/daily_bonus_manager.h"
 
@@ -24,16 +25,24 @@ Routine DataSaveWatcher::SavePeriodically() {
 }
 
 void DataSaveWatcher::LateUpdate() {
-    if (_watching && std::exchange(_saveRequired, false)) _dataSaveSystem->Save();
+    if (_watching && std::exchange(_saveRequired, false)) Save(false);
 }
 
 void DataSaveWatcher::OnApplicationPause(bool paused) {
     // A paused application may be killed without another frame.
-    if (_watching && paused) _dataSaveSystem->SaveNow();
+    if (_watching && paused) Save(true);
 }
 
 void DataSaveWatcher::SaveForGood() {
-    if (std::exchange(_watching, false)) _dataSaveSystem->SaveNow();
+    if (std::exchange(_watching, false)) Save(true);
+}
+
+void DataSaveWatcher::Save(bool atOnce) {
+    // Which parts of the save the next launch uses depends on the tutorials' flags in the stored
+    // settings, so settings that a full disk has held back go first. Unchanged ones are not
+    // written.
+    GetStoredSettings().Save();
+    atOnce ? _dataSaveSystem->SaveNow() : _dataSaveSystem->Save();
 }
 
 }

@@ -29,6 +29,7 @@ private:
     void OnApplicationQuit() override { SaveForGood(); }
     void OnDestroyed() override { SaveForGood(); }
     void SaveForGood();
+    void Save(bool atOnce);
 
     ManagerReference<DataSaveSystem> _dataSaveSystem;
     bool _watching = false;

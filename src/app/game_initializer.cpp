@@ -55,15 +55,18 @@ std::vector<std::string> CompletionsShownBy(const DataSaveSystem& saveSystem) {
 void LoadSavedState() {
     auto& saveSystem = ManagersHolder::AddManager(std::make_unique<DataSaveSystem>());
     saveSystem.Load();
-    // Without their flags a player past the opening tutorials would have to start over. The
-    // previous settings may be older than the save, so they are made up to date from it too.
-    if (GetStoredSettings().WereDamaged()) {
+    // Without their flags a player past the opening tutorials would start over, and the fresh game
+    // would be saved over the old one. Settings that were missing, damaged or half recovered, or
+    // the previous ones, which may be older than the save, are made up to date from its copy.
+    if (const auto loadedFrom = GetStoredSettings().LoadedFrom();
+        loadedFrom != RotatingFile::Source::Latest) {
         const auto completions = CompletionsShownBy(saveSystem);
-        LogWarning(
-            "[GameInitializer] The stored settings were damaged; the save shows {} tutorials "
-            "completed",
-            completions.size());
-        TutorialManager::RestoreCompletions(completions);
+        if (const int restored = TutorialManager::RestoreCompletions(completions); restored > 0) {
+            LogWarning(
+                "[GameInitializer] The stored settings were {}; {} completed tutorials are "
+                "restored from the save",
+                loadedFrom == RotatingFile::Source::None ? "missing" : "damaged", restored);
+        }
     }
     const auto& tutorials = ManagersHolder::AddManager(std::make_unique<TutorialManager>());
 

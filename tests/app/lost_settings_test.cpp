@@ -1,4 +1,4 @@
-// A late player whose stored settings are damaged on the disk keeps the game.
+// A late player whose stored settings are lost, damaged or cut off on the disk keeps the game.
 #include <gmock/gmock.h>
 
 #include "drive/driver.h"
@@ -8,6 +8,9 @@
 namespace quorral {
 namespace {
 
+using testing::Contains;
+using testing::Each;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class LostSettingsTest : public testing::Test {
@@ -44,8 +47,18 @@ protected:
         EXPECT_EQ(state.tutorials.at("dates_tutorial"), std::nullopt);
     }
 
+    /// The settings with some keys taken out, as an older copy of them would be.
+    std::string SettingsWithout(std::initializer_list<std::string_view> keys) {
+        platform::MemoryFolder scratch;
+        scratch.Write(StoredSettings::FileName, disk.Read(StoredSettings::FileName).value());
+        StoredSettings settings(scratch);
+        for (const std::string_view key : keys) settings.DeleteKey(key);
+        settings.Save();
+        return scratch.Read(StoredSettings::FileName).value();
+    }
+
     drive::Driver game;
-    DataFolder& disk = game.Device().data;
+    platform::MemoryFolder& disk = game.Device().Memory();
 };
 
 TEST_F(LostSettingsTest, DamagedSettingsLeaveTheProgressAsItWas) {
@@ -67,6 +80,62 @@ TEST_F(LostSettingsTest, DamagedSettingsLeaveTheProgressAsItWas) {
     EXPECT_FALSE(Relaunch());
     ExpectTheLatePlayer();
     EXPECT_THAT(game.Errors(), IsEmpty());
+}
+
+TEST_F(LostSettingsTest, EveryStateThatAKillOrAFullDiskLeavesTheSettingsInKeepsTheProgress) {
+    const std::string latest = disk.Read(StoredSettings::FileName).value();
+    // The change before the latest, in a save of the settings that is cut off.
+    const std::string before = SettingsWithout({"Music"});
+    // A previous copy may be older than the save, here from before the slot machine's lesson.
+    const std::string older =
+        SettingsWithout({"slot_machine_tutorial_completed", "dates_tutorial_completed"});
+    const std::string damaged = latest.substr(0, latest.size() / 2);
+    const std::string& file = std::string(StoredSettings::FileName);
+    const std::string& previous = StoredSettings::PreviousName;
+    const std::string& fresh = StoredSettings::NewName;
+    const std::string& setAside = StoredSettings::DamagedName;
+
+    struct State {
+        const char* step;
+        std::map<std::string, std::string> files;
+        /// No readable settings hold the privacy policy's acceptance, so it is asked for again.
+        bool asksConsent = false;
+    };
+    const State states[] = {
+        {"saving, the new settings written", {{file, before}, {previous, older}, {fresh, latest}}},
+        {"saving, the latest made the previous", {{previous, before}, {fresh, latest}}},
+        {"saved", {{file, latest}, {previous, before}}},
+        {"damaged", {{file, damaged}, {previous, older}}},
+        {"recovering, the rescued settings written",
+         {{file, damaged}, {previous, older}, {fresh, latest}}},
+        {"recovering, the damaged file set aside",
+         {{setAside, damaged}, {previous, older}, {fresh, latest}}},
+        {"recovered", {{file, latest}, {previous, older}, {setAside, damaged}}},
+        {"the previous copy alone", {{previous, older}}},
+        {"an earlier build's recovery cut off", {{setAside, damaged}, {previous, older}}},
+        {"damaged with no previous copy", {{file, damaged}}, true},
+        {"both copies damaged", {{file, damaged}, {previous, "{"}}, true},
+        {"deleted", {}, true},
+    };
+    for (const bool full : {false, true}) {
+        for (const State& state : states) {
+            SCOPED_TRACE(testing::Message() << state.step << (full ? ", on a full disk" : ""));
+            for (const auto& name : {file, previous, fresh, setAside}) disk.Remove(name);
+            for (const auto& [name, bytes] : state.files) disk.Write(name, bytes);
+            disk.full = full;
+            EXPECT_EQ(Relaunch(), state.asksConsent);
+            ExpectTheLatePlayer();
+            game.Wait(6);
+            // What the disk holds now stays, and it has room again after the kill.
+            disk.full = false;
+            game.Kill();
+            // Unless there was no room to store it.
+            EXPECT_EQ(Relaunch(), full && state.asksConsent);
+            ExpectTheLatePlayer();
+            game.Quit();
+        }
+    }
+    EXPECT_THAT(game.Errors(), Each(HasSubstr("No space left")));
 }
 
 }

@@ -68,8 +68,12 @@ TEST_F(SaveTest, AnyDamageLoadsThePreviousSaveAndKeepsTheFile) {
         Store(folder, 2);
         folder.Write("data", bytes);
         ASSERT_EQ(Load(folder), 1);
-        ASSERT_EQ(folder.Read("data.damaged"), bytes);
         ASSERT_EQ(Load(folder), 1) << "also when nothing was saved in between";
+        SaveFile file(folder);
+        file.Read();
+        file.Write(Holding(3), 1);
+        ASSERT_EQ(folder.Read("data.damaged"), bytes);
+        ASSERT_EQ(folder.Read("data.previous"), EncodeSave(Holding(1)));
     }
     EXPECT_TRUE(WasLogged("the previous save is loaded"));
 }
@@ -78,8 +82,10 @@ TEST_F(SaveTest, WithoutAGoodSaveTheGameStartsFresh) {
     host.data.Write("data.damaged", "earlier");
     host.data.Write("data.previous", "bad");
     host.data.Write("data", "worse");
-    EXPECT_EQ(Load(host.data), 0);
+    SaveFile file(host.data);
+    EXPECT_TRUE(file.Read().containers.empty());
     EXPECT_TRUE(WasLogged("starts fresh"));
+    file.Write(Holding(1), 1);
     EXPECT_EQ(host.data.Read("data.damaged2"), "worse");
 }
 

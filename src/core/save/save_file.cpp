@@ -13,7 +13,6 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view Signature = "QRL1";
 constexpr std::size_t MaxSize = 16 << 20;
 constexpr int MaxDepth = 32;
-constexpr int MaxDamagedFiles = 9;
 
 std::string HeaderOf(std::string_view payload) {
     const auto checksum =
@@ -78,65 +77,33 @@ DataStorage DecodeSave(std::string_view bytes) {
 }
 
 DataStorage SaveFile::Read() {
-    if (!_folder.Exists(Name)) {
-        // A write may have been cut off between its two renames.
-        if (!_folder.Exists(NewName)) return {};
-        _folder.Rename(NewName, Name);
+    DataStorage storage;
+    const auto reading = _file.Read([&](std::string_view bytes) { storage = DecodeSave(bytes); });
+    using enum RotatingFile::Source;
+    if (reading.source != Previous && reading.source != Lost) return storage;
+    const auto outcome =
+        reading.source == Previous ? "the previous save is loaded" : "the game starts fresh";
+    if (reading.keptAs.empty()) {
+        LogWarning("[DataSaveSystem.Load] The save is missing; {}", outcome);
+    } else {
+        LogWarning("[DataSaveSystem.Load] The save is damaged ({}) and will be kept as '{}'; {}",
+                   reading.damage, reading.keptAs, outcome);
     }
-    try {
-        return DecodeSave(_folder.Read(Name).value());
-    } catch (const std::exception& error) {
-        return Recover(error.what());
-    }
-}
-
-DataStorage SaveFile::Recover(std::string_view reason) {
-    const auto previous = TryRead(PreviousName);
-    const std::string damagedName = FreeDamagedName();
-    LogWarning("[DataSaveSystem.Load] The save is damaged ({}) and is kept as '{}'; {}", reason,
-               damagedName, previous ? "the previous save is loaded" : "the game starts fresh");
-    try {
-        if (previous) _folder.Write(NewName, EncodeSave(*previous));
-        _folder.Rename(Name, damagedName);
-        if (previous) _folder.Rename(NewName, Name);
-    } catch (const std::exception& error) {
-        LogError("[DataSaveSystem.Load] {}", error.what());
-    }
-    return previous.value_or(DataStorage());
-}
-
-std::optional<DataStorage> SaveFile::TryRead(std::string_view name) const {
-    try {
-        return DecodeSave(_folder.Read(name).value());
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return storage;
 }
 
 void SaveFile::Write(const DataStorage& storage, std::int64_t revision) {
     const std::lock_guard lock(_writing);
     if (revision <= _writtenRevision) return;
     RunLogged("DataSaveSystem.WriteToFile", [&] {
-        _folder.Write(NewName, EncodeSave(storage));
-        if (_folder.Exists(Name)) _folder.Rename(Name, PreviousName);
-        _folder.Rename(NewName, Name);
+        _file.Write(EncodeSave(storage));
         _writtenRevision = revision;
     });
 }
 
 std::string SaveFile::KeepCopy() {
     const std::lock_guard lock(_writing);
-    std::string name = FreeDamagedName();
-    if (const auto bytes = _folder.Read(Name)) _folder.Write(name, *bytes);
-    return name;
-}
-
-std::string SaveFile::FreeDamagedName() const {
-    std::string name = DamagedName;
-    for (int number = 2; number <= MaxDamagedFiles && _folder.Exists(name); ++number) {
-        name = fmt::format("{}{}", DamagedName, number);
-    }
-    return name;
+    return _file.KeepCopy();
 }
 
 }

@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "core/save/data_save_system.h"
-#include "engine/host/files.h"
+#include "engine/host/rotating_file.h"
 
 namespace quorral::inline core {
 
@@ -17,13 +17,13 @@ class SaveFile {
 public:
     static constexpr auto Name = "data";
     /// The save before the latest.
-    static constexpr auto PreviousName = "data.previous";
+    static inline const std::string PreviousName = RotatingFile::PreviousName(Name);
     /// A complete save on its way to becoming the latest.
-    static constexpr auto NewName = "data.new";
+    static inline const std::string NewName = RotatingFile::NewName(Name);
     /// Followed by a number when the name is taken.
-    static constexpr auto DamagedName = "data.damaged";
+    static inline const std::string DamagedName = RotatingFile::DamagedName(Name);
 
-    explicit SaveFile(DataFolder& folder) : _folder(folder) {}
+    explicit SaveFile(DataFolder& folder) : _file(folder, Name) {}
 
     /// The latest good save, or an empty one. A damaged file is kept under another name.
     DataStorage Read();
@@ -34,11 +34,7 @@ public:
     std::string KeepCopy();
 
 private:
-    std::optional<DataStorage> TryRead(std::string_view name) const;
-    DataStorage Recover(std::string_view reason);
-    std::string FreeDamagedName() const;
-
-    DataFolder& _folder;
+    RotatingFile _file;
     std::mutex _writing;
     std::int64_t _writtenRevision = 0;
 };

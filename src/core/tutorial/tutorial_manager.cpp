@@ -94,12 +94,15 @@ std::vector<std::string> TutorialManager::StoredCompletions() {
     return ids;
 }
 
-void TutorialManager::RestoreCompletions(const std::vector<std::string>& ids) {
+int TutorialManager::RestoreCompletions(const std::vector<std::string>& ids) {
+    int restored = 0;
     for (const char* id : tutorial::AllIds) {
-        if (std::ranges::find(ids, id) != ids.end())
-            GetStoredSettings().SetInt(CompletionKey(id), 1);
+        if (IsStoredAsCompleted(id) || std::ranges::find(ids, id) == ids.end()) continue;
+        GetStoredSettings().SetInt(CompletionKey(id), 1);
+        ++restored;
     }
     GetStoredSettings().Save();
+    return restored;
 }
 
 TutorialContainer* TutorialManager::GetTutorial(std::string_view id) const {

@@ -35,8 +35,9 @@ public:
     static constexpr auto SavedCompletionsKey = "CompletedTutorials";
     /// The ids of the tutorials that the stored settings hold as completed.
     static std::vector<std::string> StoredCompletions();
-    /// Stores those tutorials as completed. Ids that are not registered are passed over.
-    static void RestoreCompletions(const std::vector<std::string>& ids);
+    /// Stores those tutorials as completed, and answers how many were not stored so already. Ids
+    /// that are not registered are passed over.
+    static int RestoreCompletions(const std::vector<std::string>& ids);
 
     /// Null for an id that is not registered.
     TutorialContainer* GetTutorial(std::string_view id) const;

@@ -11,41 +11,35 @@ namespace quorral::inline engine {
 
 StoredSettings::StoredSettings() : StoredSettings(GetHost().data) {}
 
-StoredSettings::StoredSettings(DataFolder& folder) : _folder(folder) {
+StoredSettings::StoredSettings(DataFolder& folder) : _file(folder, std::string(FileName)) {
     RunLogged("StoredSettings", [this] { Load(); });
 }
 
 void StoredSettings::Load() {
-    // Saving may have been cut off between its two renames.
-    if (!_folder.Exists(FileName) && _folder.Exists(NewName)) _folder.Rename(NewName, FileName);
-    const auto text = _folder.Read(FileName);
-    if (!text || TryLoad(text)) return;
+    const auto reading = _file.Read([this](std::string_view text) {
+        const auto document = ParseJson(text, false);
+        if (!document.is_object()) throw std::runtime_error("they are not settings");
+        std::map<std::string, Value, std::less<>> values;
+        for (const auto& [key, value] : document.items()) {
+            if (value.is_number_integer()) values[key] = value.get<int>();
+            if (value.is_string()) values[key] = value.get<std::string>();
+        }
+        _values = std::move(values);
+    });
+    _loadedFrom = reading.source;
 
-    _damaged = true;
-    _folder.Rename(FileName, DamagedName);
-    const auto previous = _folder.Read(PreviousName);
-    if (TryLoad(previous)) {
-        LogWarning(
-            "[StoredSettings] {} is damaged and is kept as {}; the previous settings are "
-            "loaded",
-            FileName, DamagedName);
-        _folder.Write(FileName, *previous);
-        return;
+    using enum RotatingFile::Source;
+    if (reading.source != Previous && reading.source != Lost) return;
+    // The first save puts them in place of the damaged or missing file.
+    _changed = true;
+    const auto outcome =
+        reading.source == Previous ? "the previous settings are loaded" : "starting without them";
+    if (reading.keptAs.empty()) {
+        LogWarning("[StoredSettings] {} is missing; {}", FileName, outcome);
+    } else {
+        LogWarning("[StoredSettings] {} is damaged and will be kept as {}; {}", FileName,
+                   reading.keptAs, outcome);
     }
-    LogWarning("[StoredSettings] {} is damaged and is kept as {}; starting without it", FileName,
-               DamagedName);
-    _lost = true;
-}
-
-bool StoredSettings::TryLoad(const std::optional<std::string>& text) {
-    if (!text) return false;
-    const auto document = ParseJson(*text, false);
-    if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) _values[key] = value.get<int>();
-        if (value.is_string()) _values[key] = value.get<std::string>();
-    }
-    return true;
 }
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
@@ -82,9 +76,7 @@ void StoredSettings::Save() {
         for (const auto& entry : _values) {
             std::visit([&](const auto& value) { document[entry.first] = value; }, entry.second);
         }
-        _folder.Write(NewName, document.dump(2) + '\n');
-        if (_folder.Exists(FileName)) _folder.Rename(FileName, PreviousName);
-        _folder.Rename(NewName, FileName);
+        _file.Write(document.dump(2) + '\n');
         _changed = false;
     });
 }

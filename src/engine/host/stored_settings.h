@@ -7,6 +7,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/host/rotating_file.h"
+
 namespace quorral::inline engine {
 
 class DataFolder;
@@ -16,15 +18,16 @@ class StoredSettings {
 public:
     static constexpr std::string_view FileName = "settings.json";
     /// The settings before the latest save, for when the latest are damaged.
-    static constexpr std::string_view PreviousName = "settings.json.previous";
+    static inline const std::string PreviousName = RotatingFile::PreviousName(FileName);
     /// Complete settings on their way to becoming the latest.
-    static constexpr std::string_view NewName = "settings.json.new";
-    static constexpr std::string_view DamagedName = "settings.json.damaged";
+    static inline const std::string NewName = RotatingFile::NewName(FileName);
+    /// Followed by a number when the name is taken.
+    static inline const std::string DamagedName = RotatingFile::DamagedName(FileName);
 
     /// In the running engine's data folder.
     StoredSettings();
-    /// A damaged file is set aside, and the previous settings take its place; when they are
-    /// damaged too, the settings start empty.
+    /// A damaged or missing file gives way to the previous settings; when they cannot be read
+    /// either, the settings start empty.
     explicit StoredSettings(DataFolder& folder);
     ~StoredSettings() { Save(); }
     StoredSettings(const StoredSettings&) = delete;
@@ -42,25 +45,22 @@ public:
     /// failure is logged, and the next call tries again.
     void Save();
 
-    /// The latest settings on disk could not be read, so the previous ones, which may be a change
-    /// behind, or none were loaded in their place.
-    bool WereDamaged() const { return _damaged; }
-    /// Settings were on disk, but neither they nor the previous ones could be read.
-    bool WereLost() const { return _lost; }
+    /// Where the settings were loaded from. Unless it is the latest file, the settings may lack
+    /// what the player has done: they were missing, damaged or half recovered, and the previous
+    /// ones, which may be a change behind, or none stand in.
+    RotatingFile::Source LoadedFrom() const { return _loadedFrom; }
 
 private:
     using Value = std::variant<int, std::string>;
 
     void Load();
-    /// False when the text is not settings.
-    bool TryLoad(const std::optional<std::string>& text);
     void Set(std::string_view key, Value value);
 
-    DataFolder& _folder;
+    RotatingFile _file;
     std::map<std::string, Value, std::less<>> _values;
     bool _changed = false;
-    bool _damaged = false;
-    bool _lost = false;
+    /// Until the load says otherwise, since a load that fails may have missed settings.
+    RotatingFile::Source _loadedFrom = RotatingFile::Source::Lost;
 };
 
 StoredSettings& GetStoredSettings();

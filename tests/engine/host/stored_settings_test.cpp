@@ -35,6 +35,7 @@ TEST_F(StoredSettingsTest, DamagedSettingsAreSetAsideForThePreviousOnes) {
     for (int kind = 0; kind < 3; ++kind) {
         SCOPED_TRACE(kind);
         host.data.Remove(StoredSettings::PreviousName);
+        host.data.Remove(StoredSettings::DamagedName);
         {
             StoredSettings settings(host.data);
             settings.SetInt("a", 1);
@@ -45,16 +46,17 @@ TEST_F(StoredSettingsTest, DamagedSettingsAreSetAsideForThePreviousOnes) {
         const std::string latest = host.data.Read(StoredSettings::FileName).value();
         host.data.Write(StoredSettings::FileName, Damage(latest, kind));
 
-        const StoredSettings loaded(host.data);
-        EXPECT_EQ(loaded.GetInt("a"), 1);
-        EXPECT_FALSE(loaded.HasKey("b"));
-        EXPECT_TRUE(loaded.WereDamaged());
-        EXPECT_FALSE(loaded.WereLost());
+        {
+            const StoredSettings loaded(host.data);
+            EXPECT_EQ(loaded.GetInt("a"), 1);
+            EXPECT_FALSE(loaded.HasKey("b"));
+            EXPECT_EQ(loaded.LoadedFrom(), RotatingFile::Source::Previous);
+        }
         EXPECT_EQ(host.data.Read(StoredSettings::DamagedName), Damage(latest, kind));
-        // In place again, for a launch that changes nothing.
+        // In place again after a launch that changes nothing.
         const StoredSettings again(host.data);
         EXPECT_EQ(again.GetInt("a"), 1);
-        EXPECT_FALSE(again.WereDamaged());
+        EXPECT_EQ(again.LoadedFrom(), RotatingFile::Source::Latest);
     }
 }
 
@@ -65,14 +67,15 @@ TEST_F(StoredSettingsTest, WhenBothCopiesAreDamagedTheSettingsStartEmptyAndSaySo
         host.data.Write(StoredSettings::PreviousName, Damage(R"({"a": 1})", 2 - kind));
         StoredSettings settings(host.data);
         EXPECT_FALSE(settings.HasKey("a"));
-        EXPECT_TRUE(settings.WereLost());
+        EXPECT_EQ(settings.LoadedFrom(), RotatingFile::Source::Lost);
 
         settings.SetInt("a", 3);
         settings.Save();
         EXPECT_EQ(StoredSettings(host.data).GetInt("a"), 3);
     }
     host.data.Remove(StoredSettings::FileName);
-    EXPECT_FALSE(StoredSettings(host.data).WereLost());
+    host.data.Remove(StoredSettings::PreviousName);
+    EXPECT_EQ(StoredSettings(host.data).LoadedFrom(), RotatingFile::Source::None);
 }
 
 TEST_F(StoredSettingsTest, ASaveCutOffBetweenItsRenamesIsFinished) {
