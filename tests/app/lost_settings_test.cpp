@@ -90,10 +90,10 @@ TEST_F(LostSettingsTest, EveryStateThatAKillOrAFullDiskLeavesTheSettingsInKeepsT
     const std::string older =
         SettingsWithout({"slot_machine_tutorial_completed", "dates_tutorial_completed"});
     const std::string damaged = latest.substr(0, latest.size() / 2);
-    const std::string& file = std::string(StoredSettings::FileName);
-    const std::string& previous = StoredSettings::PreviousName;
-    const std::string& fresh = StoredSettings::NewName;
-    const std::string& setAside = StoredSettings::DamagedName;
+    const std::string file(StoredSettings::FileName);
+    const std::string previous(StoredSettings::PreviousName);
+    const std::string fresh(StoredSettings::NewName);
+    const std::string setAside(StoredSettings::DamagedName);
 
     struct State {
         const char* step;
