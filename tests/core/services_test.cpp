@@ -105,8 +105,32 @@ TEST_F(NetworkTimeTest, AReturnAsksOnceAndOnlyWhenTheDateIsInDoubt) {
     EXPECT_EQ(requestsOfAReturn(), 1u);
     EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
     EXPECT_EQ(requestsOfAReturn(), 0u);
+    host.network.serverAhead = -TimeSpan::FromDays(1);
     Advance(TimeSpan::FromDays(1));
     EXPECT_EQ(requestsOfAReturn(), 1u);
+}
+
+TEST_F(NetworkTimeTest, WhileTheDatesDifferTheServerIsAskedAgainAtOnceAndThenEveryMinute) {
+    StartGame();
+    const auto requestsAfter = [&](double seconds) {
+        host.network.requests.clear();
+        Run(seconds);
+        return host.network.requests.size();
+    };
+    EXPECT_EQ(requestsAfter(600), 0u) << "the dates agree";
+
+    host.clock.now += TimeSpan::FromDays(1);
+    host.network.serverAhead = -TimeSpan::FromDays(1);
+    EXPECT_EQ(requestsAfter(59), 1u) << "the device's date has changed";
+    EXPECT_EQ(requestsAfter(2), 1u);
+    EXPECT_FALSE(Get<NetworkTimeProvider>().IsDateHonest());
+
+    host.network.state = NetworkState::Off;
+    EXPECT_EQ(requestsAfter(120), 0u);
+    host.network.state = NetworkState::On;
+    host.network.serverAhead = {};
+    EXPECT_EQ(requestsAfter(600), 1u);
+    EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
 }
 
 TEST_F(NetworkTimeTest, OfflineTheDebugSwitchStillGivesADateAndThePlayerCanBeTold) {

@@ -136,10 +136,13 @@ TEST_F(DailyScreensTest, TheBadgeShowsANewWeekOnceTheNetworkConfirmsItsDate) {
     }
     ComeBackAfter(0);
     const auto& badge = *CanvasRoot().GetInChildren<calendar::CalendarNotificationWatcher>();
+    // The clock is put forward a day while the server still gives the day before.
     GetEngine().SetFocused(false);
     game.Device().clock.now += TimeSpan::FromDays(1);
+    game.Device().network.serverAhead = -TimeSpan::FromDays(1);
     game.Wait(0.1);
     EXPECT_EQ(badge.NotificationCount, 0);
+    game.Device().network.serverAhead = {};
     GetEngine().SetFocused(true);
     game.Wait(0.5);
     EXPECT_EQ(badge.NotificationCount, 1);

@@ -64,6 +64,8 @@ public:
     std::optional<HttpResponse> Get(const std::string& url) override;
 
     NetworkState state = NetworkState::On;
+    /// How far the server's clock is ahead of the device's, whatever the state.
+    TimeSpan serverAhead;
     /// Answers in the server's place, when set.
     std::function<std::optional<HttpResponse>()> respond;
     std::vector<std::string> requests;

@@ -1,0 +1,108 @@
+// The features that need an honest date, as the day turns over in a running game.
+#include "core/network/network_time_provider.h"
+#include "events/frozen_girls/dice_manager.h"
+#include "rewards/calendar/calendar_manager.h"
+#include "rewards/photo_packs/photo_pack_manager.h"
+#include "support/rules_test.h"
+
+namespace quorral {
+namespace {
+
+using events::frozen_girls::DiceManager;
+using events::frozen_girls::FrozenGirlsEventWallet;
+using events::frozen_girls::FrozenGirlsEventCurrencyType::Dice;
+using platform::NetworkState;
+using rewards::calendar::CalendarManager;
+using rewards::photo_packs::PhotoPackManager;
+using testing::ElementsAre;
+
+class DayChangeTest : public RulesTest {
+protected:
+    DayChangeTest() {
+        SetConfig("PhotoPacks", R"({"packs": [
+            {"id": "weekend", "enabled": true, "startDay": "Friday", "duration": 3, "cards": [
+                {"rewards": [{"rewardType": "Money", "amount": 1}]},
+                {"rewards": [{"rewardType": "Money", "amount": 1}]}]}]})");
+    }
+
+    /// A new game on Friday a minute before midnight, on a device whose clock is `serverAhead`
+    /// behind the server's: the weekend pack runs with a card turned, today's gift has been taken,
+    /// and the dice have run out.
+    void StartLateOnFriday(TimeSpan serverAhead) {
+        host.Quit();
+        host.data.Remove(SaveFile::Name);
+        host.data.Remove(SaveFile::PreviousName);
+        host.network.state = NetworkState::On;
+        host.network.serverAhead = serverAhead;
+        host.clock.now = DateTime(2027, 3, 5, 23, 59);
+        RestartGame();
+        Get<PhotoPackManager>().CompleteStep("weekend");
+        Get<CalendarManager>().IncreaseIndex();
+        Get<FrozenGirlsEventWallet>().SetCurrency(Dice, 0);
+        RunStep();
+    }
+
+    static int PackStep() { return Get<PhotoPackManager>().GetStep("weekend"); }
+    static bool GiftWaits() { return Get<CalendarManager>().IsRewardAvailable(); }
+    static BigInt DiceHeld() { return Get<DiceManager>().CurrentDices(); }
+    /// Those that are open a second after the calendar was asked for.
+    std::vector<std::string> OpenCalendar() {
+        Get<WindowsManager>().Open("RewardCalendarWindow");
+        Run(1);
+        return OpenWindows();
+    }
+};
+
+TEST_F(DayChangeTest, MidnightWithTheNetworkOnGoesOnAsTheNextDayEvenWithTheClockALittleOff) {
+    for (const double serverAhead : {0.0, -30.0, 30.0}) {
+        SCOPED_TRACE(testing::Message() << "server ahead by " << serverAhead << " s");
+        StartLateOnFriday(TimeSpan::FromSeconds(serverAhead));
+        const EventCounter dateUpdates(Get<NetworkTimeProvider>().DateUpdatedEvent);
+        host.network.requests.clear();
+
+        Run(59);
+        EXPECT_EQ(PackStep(), 1);
+        EXPECT_FALSE(GiftWaits());
+        EXPECT_EQ(DiceHeld(), 0);
+
+        Run(2);
+        EXPECT_EQ(DateTime::Today(), DateTime(2027, 3, 6));
+        EXPECT_EQ(dateUpdates.count, 1);
+        EXPECT_EQ(PackStep(), 1);
+        EXPECT_TRUE(GiftWaits());
+        EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
+
+        // Past the server's midnight too, whichever came first.
+        Run(60);
+        EXPECT_EQ(dateUpdates.count, 1);
+        EXPECT_EQ(PackStep(), 1);
+        EXPECT_THAT(OpenCalendar(), ElementsAre("RewardCalendarWindow"));
+        EXPECT_THAT(host.network.requests, testing::IsEmpty()) << "the dates never differed";
+    }
+}
+
+TEST_F(DayChangeTest, AClockPutADayForwardOrALaunchWithoutNetworkStillHoldsThemBack) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a day ahead of the server",
+         [&] {
+             host.clock.now += TimeSpan::FromDays(1);
+             host.network.serverAhead = -TimeSpan::FromDays(1);
+             Run(90);
+         }},
+        {"launched offline after midnight", [&] {
+             host.network.state = NetworkState::Off;
+             RestartGame(Minutes(30));
+         }}};
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        StartLateOnFriday({});
+        change();
+        EXPECT_EQ(PackStep(), -1);
+        EXPECT_FALSE(GiftWaits());
+        EXPECT_EQ(DiceHeld(), 0);
+        EXPECT_THAT(OpenCalendar(), ElementsAre("NoConnectionWindow"));
+    }
+}
+
+}
+}
