@@ -81,6 +81,30 @@ TEST_F(DayChangeTest, MidnightWithTheNetworkOnGoesOnAsTheNextDayEvenWithTheClock
     }
 }
 
+TEST_F(DayChangeTest, AGameThatWakesOnTheNextDayKeepsItsPackWhileTheServerIsAsked) {
+    // The real time that carries the network's on stands still while the device sleeps.
+    const std::pair<const char*, std::function<void()>> wakings[] = {
+        {"asleep", [&] { host.clock.now += TimeSpan::FromHours(7); }},
+        {"paused", [&] {
+             GetEngine().SetPaused(true);
+             host.clock.now += TimeSpan::FromHours(7);
+             GetEngine().SetPaused(false);
+         }}};
+    for (const auto& [name, wake] : wakings) {
+        SCOPED_TRACE(name);
+        StartLateOnFriday({});
+        host.network.requests.clear();
+        wake();
+        RunStep();
+        EXPECT_EQ(PackStep(), 1);
+        Run(1);
+        EXPECT_EQ(host.network.requests.size(), 1u);
+        EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+        EXPECT_EQ(PackStep(), 1);
+        EXPECT_TRUE(GiftWaits());
+    }
+}
+
 TEST_F(DayChangeTest, AClockPutADayForwardOrALaunchWithoutNetworkStillHoldsThemBack) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a day ahead of the server",

@@ -46,11 +46,17 @@ void NetworkTimeProvider::Update() {
     }
 }
 
+bool NetworkTimeProvider::IsDateInDoubt() const {
+    if (!_reading || IsDateHonest()) return false;
+    if (_fetchesRunning > 0) return true;
+    return DeviceDateChangedSinceAsked() && GetHost().device.IsInternetReachable();
+}
+
 bool NetworkTimeProvider::ShouldAskAgain() const {
     // Without a date, as after a launch offline, only coming back to the game asks again.
     if (!_reading || _updating || _fetchesRunning > 0 || IsDateHonest()) return false;
     if (!GetHost().device.IsInternetReachable()) return false;
-    return DateTime::Today() != _askedOn || Time().realNow - _askedAt >= AskAgainInterval;
+    return DeviceDateChangedSinceAsked() || Time().realNow - _askedAt >= AskAgainInterval;
 }
 
 void NetworkTimeProvider::OnApplicationFocus(bool focused) {

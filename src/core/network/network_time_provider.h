@@ -31,6 +31,10 @@ public:
     std::optional<DateTime> CurrentDate() const;
     /// Whether the network's date is known and is the device's date of today.
     bool IsDateHonest() const { return CurrentDate() == DateTime::Today(); }
+    /// The dates differ, and the server is being asked, or will be in this frame since the device's
+    /// date has changed, as when the game wakes on another day. Until it answers, nothing is to be
+    /// paid for the date, nor anything dropped for the difference.
+    bool IsDateInDoubt() const;
 
     /// After every fetch, and when the date turns over in between.
     Event<> DateUpdatedEvent;
@@ -50,6 +54,7 @@ private:
     void OnApplicationPause(bool paused) override;
     Routine Refresh();
     bool ShouldAskAgain() const;
+    bool DeviceDateChangedSinceAsked() const { return DateTime::Today() != _askedOn; }
     Task<std::optional<Reading>> GetCurrentTime();
 
     std::optional<Reading> _reading;

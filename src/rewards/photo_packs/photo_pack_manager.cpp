@@ -110,11 +110,13 @@ void PhotoPackManager::ApplyReward(std::string_view packId, int index) {
 
 void PhotoPackManager::FixedUpdate() {
     const auto now = DateTime::Now();
-    const bool honest = _networkTimeProvider->IsDateHonest();
+    // A date that the server is being asked about costs no pack until it has answered.
+    const bool dishonest =
+        !_networkTimeProvider->IsDateHonest() && !_networkTimeProvider->IsDateInDoubt();
     std::vector<std::string> expired;
     for (const auto& progress : _packsProgress) {
         if (progress.completed || progress.IsExpired()) continue;
-        if (!honest || progress.endDate <= now) expired.push_back(progress.id);
+        if (dishonest || progress.endDate <= now) expired.push_back(progress.id);
     }
     for (const auto& id : expired) {
         PackExpiredEvent.Raise(id);
