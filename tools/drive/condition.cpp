@@ -31,6 +31,7 @@ std::optional<Subject> FindSubject(Driver& driver, std::string_view kind) {
     if (kind == "scene") return Subject{[&] { return driver.SceneNames(); }};
     if (kind == "window") return Subject{[&] { return driver.Windows(); }};
     if (kind == "overflow") return Subject{[&] { return driver.OverflowingTexts(); }};
+    if (kind == "stray-hand") return Subject{[&] { return driver.StrayHands(); }};
     if (kind == "sound") return Subject{[&] { return driver.Device().sound.played; }};
     if (kind == "event") return Subject{[&] { return NamesOf(driver.Device().analytics.routed); }};
     if (kind == "url") {

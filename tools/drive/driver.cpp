@@ -10,6 +10,7 @@
 #include "core/save/save_file.h"
 #include "core/tutorial/tutorial_manager.h"
 #include "core/windows/windows_manager.h"
+#include "drive/hands.h"
 #include "engine/host/stored_settings.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
@@ -133,6 +134,10 @@ std::vector<std::string> Driver::Hints() const {
         }
     }
     return paths;
+}
+
+std::vector<std::string> Driver::StrayHands() const {
+    return IsRunning() ? drive::StrayHands() : std::vector<std::string>();
 }
 
 bool Driver::HasHint(std::string_view name) const {

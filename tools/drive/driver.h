@@ -77,6 +77,8 @@ public:
     std::vector<Target> Targets() const;
     /// The paths of the hints that point now, in the order in which they were wanted.
     std::vector<std::string> Hints() const;
+    /// The hands of those hints that lie partly off the screen or over a text, with what is wrong.
+    std::vector<std::string> StrayHands() const;
     /// By its name or an end of that, or as "text=Accept". Throws when several match.
     std::optional<Target> FindTarget(std::string_view name) const;
     bool HasWindow(std::string_view name) const;

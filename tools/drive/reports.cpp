@@ -36,7 +36,8 @@ Json ReportScreen(const Driver& driver) {
             {"texts", driver.Texts()},
             {"overflowing", driver.OverflowingTexts()},
             {"targets", targets},
-            {"hints", driver.Hints()}};
+            {"hints", driver.Hints()},
+            {"strayHands", driver.StrayHands()}};
 }
 
 Json ReportState(Driver& driver) {

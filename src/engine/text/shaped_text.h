@@ -29,6 +29,8 @@ struct TextLayout::Shaped {
     float outline = 0;
     Color outlineColor;
     Vec2 size;
+    /// Where the lines lie in the box.
+    Rect bounds;
     int lineCount = 0;
     bool overflows = false;
 };

@@ -70,6 +70,8 @@ public:
         const float across = static_cast<int>(_style.align) / 2.f;
         const float down = static_cast<int>(_style.verticalAlign) / 2.f;
         const float top = box.y - (box.y - shaped.size.y) * down;
+        const float left = (box.x - shaped.size.x) * across;
+        shaped.bounds = {{left, top - shaped.size.y}, {left + shaped.size.x, top}};
         float baseline = top - (_lineHeight / 2 + OpticalMiddle) * size;
         for (const Line& line : lines) {
             SetLine(line, {(box.x - line.width * size) * across, baseline}, shaped);
@@ -185,6 +187,10 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
 
 Vec2 TextLayout::Size() const {
     return _shaped->size;
+}
+
+Rect TextLayout::Bounds() const {
+    return _shaped->bounds;
 }
 
 bool TextLayout::Overflows() const {

@@ -44,6 +44,8 @@ public:
 
     /// The size that the lines take.
     Vec2 Size() const;
+    /// Where the lines lie in the box, from its bottom left.
+    Rect Bounds() const;
     /// Whether the text is larger than its box even at the smallest size.
     bool Overflows() const;
 

@@ -78,6 +78,11 @@ bool Label::Overflows() {
     return LayoutIn(GetNode().Size()).Overflows();
 }
 
+Rect Label::TextRect(const Rect& rect) {
+    const Rect lines = LayoutIn(rect.Size()).Bounds();
+    return {rect.min + lines.min, rect.min + lines.max};
+}
+
 void Label::Draw(DrawList& list, const Rect& rect, const Paint& paint) {
     if (!text.empty()) list.Text(LayoutIn(rect.Size()), rect.min, paint);
 }

@@ -27,6 +27,8 @@ public:
     }
 
     bool Overflows();
+    /// The part of a rectangle of the label's own size that its lines would take.
+    Rect TextRect(const Rect& rect);
     /// Lets the text shrink below its smallest size when that is what it takes to fit: for an
     /// amount, which must be read whole however long it grows.
     void SetShrinkToFit(bool value);

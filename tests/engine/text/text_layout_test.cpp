@@ -46,11 +46,19 @@ TEST_F(TextLayoutTest, AlignsInItsBox) {
     const Vec2 spare = Vec2{400, 200} - Set("Go").size;
     style.align = TextAlign::Left;
     style.verticalAlign = TextVerticalAlign::Bottom;
-    const Vec2 first = Set("Go", {400, 200}).glyphs[0].pen;
+    const auto low = Set("Go", {400, 200});
+    const Vec2 first = low.glyphs[0].pen;
     style.align = TextAlign::Right;
     style.verticalAlign = TextVerticalAlign::Top;
+    const auto high = Set("Go", {400, 200});
     EXPECT_EQ(first.x, 0);
-    EXPECT_LT((Set("Go", {400, 200}).glyphs[0].pen - first - spare).Length(), 0.01);
+    EXPECT_LT((high.glyphs[0].pen - first - spare).Length(), 0.01);
+    // What the lines cover, for whatever must keep off the text.
+    const auto distance = [](const Rect& a, const Rect& b) {
+        return (a.min - b.min).Length() + (a.max - b.max).Length();
+    };
+    EXPECT_LT(distance(low.bounds, {{0, 0}, low.size}), 0.01);
+    EXPECT_LT(distance(high.bounds, {spare, {400, 200}}), 0.01);
 }
 
 TEST_F(TextLayoutTest, TypingWithTheAlphaTagMovesNoLetter) {
