@@ -63,7 +63,9 @@ int PlayAndKill(const fs::path& folder, RandomGenerator& chance) {
     int status = 0;
     waitpid(victim, &status, 0);
     if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) {
-        throw Finding("The game ended before it was killed");
+        throw Finding(fmt::format("The game ended before it was killed, {} {}",
+                                  WIFSIGNALED(status) ? "by signal" : "with status",
+                                  WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status)));
     }
     while (listen()) continue;
     return written;
