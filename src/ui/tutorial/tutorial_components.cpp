@@ -132,7 +132,7 @@ void TutorialVisibilityController::OnStepTriggered() {
     if (showOnTrigger) SetActive(_tutorial->Completed() || _tutorial->IsStepTriggered(stepId));
 }
 
-void TutorialDynamicResizer::OnActivated() {
+void TutorialDynamicResizer::Follow() {
     GetNode().SetSize(target->Size());
     GetNode().SetWorldPosition(target->WorldPosition());
 }

@@ -135,13 +135,16 @@ private:
     bool showOnComplete = false;
 };
 
-/// Lays its node over another one whenever it becomes active.
+/// Lays its node over another one while it is active, and keeps it there when the window's shape
+/// moves the other one.
 class TutorialDynamicResizer : public Component {
 public:
     void Describe(Fields& fields) override { fields.Add("target", target); }
 
 private:
-    void OnActivated() override;
+    void OnActivated() override { Follow(); }
+    void LateUpdate() override { Follow(); }
+    void Follow();
 
     Ref<Node> target;
 };
