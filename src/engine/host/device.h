@@ -19,6 +19,9 @@ public:
     virtual DateTime LocalNow() const = 0;
     /// Local time minus universal time, now.
     virtual TimeSpan UtcOffset() const = 0;
+    /// The time since the device started, sleep included. Nobody sets it, so it measures how long
+    /// has really passed between two readings, whatever is done to the calendar clock meanwhile.
+    virtual TimeSpan SinceBoot() const = 0;
 };
 
 struct DeviceInfo {

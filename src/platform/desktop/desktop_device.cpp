@@ -65,6 +65,13 @@ TimeSpan SystemClock::UtcOffset() const {
     return UtcOffsetAt(std::time(nullptr));
 }
 
+TimeSpan SystemClock::SinceBoot() const {
+    std::timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return TimeSpan::FromTicks(now.tv_sec * TimeSpan::TicksPerSecond +
+                               now.tv_nsec / NanosecondsPerTick);
+}
+
 DesktopDevice::DesktopDevice(DataFolder& data, Mailbox& mailbox, Presence& presence)
     : _mailbox(mailbox), _presence(presence) {
     utsname system{};

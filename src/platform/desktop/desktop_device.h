@@ -11,6 +11,7 @@ class SystemClock : public DeviceClock {
 public:
     DateTime LocalNow() const override;
     TimeSpan UtcOffset() const override;
+    TimeSpan SinceBoot() const override;
 };
 
 class DesktopDevice : public Device {

@@ -44,9 +44,23 @@ class VirtualClock : public DeviceClock {
 public:
     DateTime LocalNow() const override { return now; }
     TimeSpan UtcOffset() const override { return utcOffset; }
+    TimeSpan SinceBoot() const override { return sinceBoot; }
+
+    /// Time passes, as in a frame or while the device sleeps.
+    void Pass(TimeSpan span) {
+        now += span;
+        sinceBoot += span;
+    }
+    /// The time zone changes, or daylight saving time begins or ends: local time moves, the
+    /// moment does not.
+    void ShiftZone(TimeSpan change) {
+        now += change;
+        utcOffset += change;
+    }
 
     DateTime now;
     TimeSpan utcOffset;
+    TimeSpan sinceBoot;
 };
 
 enum class NetworkState {
@@ -80,7 +94,10 @@ public:
         : _network(network), _mailbox(mailbox), _presence(presence) {}
 
     DeviceInfo Info() const override { return info; }
-    bool IsInternetReachable() const override { return _network.state != NetworkState::Off; }
+    bool IsInternetReachable() const override {
+        ++reachabilityAsks;
+        return _network.state != NetworkState::Off;
+    }
     void OpenUrl(std::string_view url) override;
     void RequestQuit() override { quitRequested = true; }
     void SetTargetFrameRate(int framesPerSecond) override { targetFrameRate = framesPerSecond; }
@@ -93,6 +110,7 @@ public:
     int targetFrameRate = 0;
     bool screenSleepAllowed = true;
     bool multiTouchEnabled = true;
+    mutable int reachabilityAsks = 0;
 
 private:
     const ScriptedNetwork& _network;

@@ -71,7 +71,7 @@ void HeadlessHost::RunFrame() {
     const auto ticksAt = [](int frame) {
         return frame * TimeSpan::TicksPerSecond / FramesPerSecond;
     };
-    clock.now += TimeSpan::FromTicks(ticksAt(_frameOfSecond + 1) - ticksAt(_frameOfSecond));
+    clock.Pass(TimeSpan::FromTicks(ticksAt(_frameOfSecond + 1) - ticksAt(_frameOfSecond)));
     _frameOfSecond = (_frameOfSecond + 1) % FramesPerSecond;
 
     sound.Advance(1.f / FramesPerSecond);

@@ -39,6 +39,8 @@ void PhotoPackManager::Initialize(config::PhotoPacks photoPacks,
 void PhotoPackManager::CheckPacksVisibility() {
     if (!_networkTimeProvider->IsDateHonest()) return;
     const auto now = DateTime::Now();
+    // A pack that ran out while the game was closed makes way for this week's at once.
+    ExpireDue(now);
     for (const auto& pack : _photoPacks.packs) {
         if (GetPackProgress(pack.id) || !CanStart(pack, now)) continue;
         if (const auto* expired = FindEntry(pack.id)) {
@@ -109,7 +111,10 @@ void PhotoPackManager::ApplyReward(std::string_view packId, int index) {
 }
 
 void PhotoPackManager::FixedUpdate() {
-    const auto now = DateTime::Now();
+    ExpireDue(DateTime::Now());
+}
+
+void PhotoPackManager::ExpireDue(DateTime now) {
     // A date that the server is being asked about costs no pack until it has answered.
     const bool dishonest =
         !_networkTimeProvider->IsDateHonest() && !_networkTimeProvider->IsDateInDoubt();
@@ -120,24 +125,18 @@ void PhotoPackManager::FixedUpdate() {
     }
     for (const auto& id : expired) {
         PackExpiredEvent.Raise(id);
-        if (auto* progress = FindEntry(id)) Expire(*progress, now);
+        if (auto* progress = FindEntry(id)) Expire(*progress);
     }
-    // Once its window has closed, an expired pack is free to start in a later one.
-    std::erase_if(_packsProgress, [&](const auto& progress) {
-        return progress.IsExpired() && progress.endDate <= now;
-    });
 }
 
-void PhotoPackManager::Expire(PackProgress& progress, DateTime now) {
+void PhotoPackManager::Expire(PackProgress& progress) {
     const auto* pack = GetPack(progress.id);
-    // The end date counts the pack's days from the day it started, which names its window. A start
-    // over a week ago had its window closed by now; one ahead of the clock reads as today's.
-    const TimeSpan length = TimeSpan::FromDays(pack ? pack->duration : 0);
-    const TimeSpan sinceStart = now - progress.endDate + length;
-    if (!pack || sinceStart >= TimeSpan::FromDays(7)) {
-        return Remove(progress);
-    }
-    const DateTime started = sinceStart > TimeSpan::Zero() ? now - sinceStart : now;
+    if (!pack) return Remove(progress);
+    // The end date counts the pack's days from the day it started, set on an honest date, and that
+    // day names the window it ran in. The expired entry keeps the window's end until the pack
+    // starts in another window, which only an honest date reaches: read off the device's clock,
+    // which the player moves, the window could be let go or moved.
+    const DateTime started = progress.endDate.AddDays(-pack->duration);
     progress.index = PackProgress::Expired;
     progress.endDate = WindowOf(*pack, started).closes;
 }

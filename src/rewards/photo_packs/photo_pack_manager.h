@@ -12,9 +12,9 @@ namespace quorral::rewards::photo_packs {
 
 struct PackProgress {
     static constexpr auto SavedName = "PackProgress";
-    /// The index of a pack that has expired. Its entry stays until the week window that the pack
-    /// ran in closes, at its end date, so that the pack does not start again from its first card
-    /// within that window.
+    /// The index of a pack that has expired. Its entry keeps, as its end date, the end of the week
+    /// window that the pack ran in, and stays until the pack starts in a later window, so that it
+    /// does not start again from its first card within that one.
     static constexpr int Expired = -1;
 
     std::string id;
@@ -72,7 +72,9 @@ private:
     /// Its entry, expired or not.
     PackProgress* FindEntry(std::string_view packId);
     void Remove(const PackProgress& progress);
-    void Expire(PackProgress& progress, DateTime now);
+    /// Drops the running packs that have ended, or that the date no longer allows.
+    void ExpireDue(DateTime now);
+    void Expire(PackProgress& progress);
 
     config::PhotoPacks _photoPacks;
     std::vector<PackProgress> _packsProgress;
