@@ -29,18 +29,24 @@ protected:
     /// behind the server's: the weekend pack runs with a card turned, today's gift has been taken,
     /// and the dice have run out.
     void StartLateOnFriday(TimeSpan serverAhead) {
+        StartOnFriday(DateTime(2027, 3, 5, 23, 59), serverAhead);
+    }
+    void StartOnFriday(DateTime at, TimeSpan serverAhead = {}) {
         host.Quit();
         host.data.Remove(SaveFile::Name);
         host.data.Remove(SaveFile::PreviousName);
         host.network.state = NetworkState::On;
         host.network.serverAhead = serverAhead;
-        host.clock.now = DateTime(2027, 3, 5, 23, 59);
+        host.clock.now = at;
         RestartGame();
         Get<PhotoPackManager>().CompleteStep("weekend");
         Get<CalendarManager>().IncreaseIndex();
         Get<FrozenGirlsEventWallet>().SetCurrency(Dice, 0);
         RunStep();
     }
+
+    /// Real time passes with no frame, as while the device sleeps.
+    void SleepUntil(DateTime time) { host.clock.Pass(time - host.clock.now); }
 
     static int PackStep() { return Get<PhotoPackManager>().GetStep("weekend"); }
     static bool GiftWaits() { return Get<CalendarManager>().IsRewardAvailable(); }
@@ -126,6 +132,69 @@ TEST_F(DayChangeTest, AClockPutADayForwardOrALaunchWithoutNetworkStillHoldsThemB
         EXPECT_EQ(DiceHeld(), 0);
         EXPECT_THAT(OpenCalendar(), ElementsAre("NoConnectionWindow"));
     }
+}
+
+TEST_F(DayChangeTest, TheCarriedTimeKeepsWithTheDeviceAcrossAZoneChangeOrASleep) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"daylight saving time ends", [&] { host.clock.ShiftZone(-Hours(1)); }},
+        {"a time zone an hour east", [&] { host.clock.ShiftZone(Hours(1)); }},
+        {"asleep for 20 minutes, then offline", [&] {
+             host.clock.Pass(Minutes(20));
+             host.network.state = NetworkState::Off;
+         }}};
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        StartOnFriday(DateTime(2027, 3, 5, 21, 30));
+        host.network.requests.clear();
+        change();
+        RunStep();
+        for (const DateTime edge : {DateTime(2027, 3, 5, 23), DateTime(2027, 3, 6)}) {
+            SleepUntil(edge - TimeSpan::FromSeconds(10));
+            Run(20);
+            EXPECT_EQ(PackStep(), 1) << "past " << edge.ToString();
+        }
+        EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+        EXPECT_THAT(host.network.requests, testing::IsEmpty()) << "the dates never differed";
+    }
+}
+
+TEST_F(DayChangeTest, ADifferenceThatComesAboutByItselfCostsNothingUntilTheServerHasSaidSo) {
+    // A device clock a quarter of an hour slow: the server's midnight comes first, and the dates
+    // differ with no change of the device's date.
+    for (const bool online : {false, true}) {
+        SCOPED_TRACE(online ? "online" : "offline");
+        StartOnFriday(DateTime(2027, 3, 5, 23, 30), Minutes(15));
+        host.network.state = online ? NetworkState::On : NetworkState::Off;
+        host.network.requests.clear();
+        Run(15 * 60 + 2);
+        EXPECT_FALSE(Get<NetworkTimeProvider>().IsDateHonest());
+        if (online) {
+            EXPECT_EQ(host.network.requests.size(), 1u);
+            EXPECT_EQ(PackStep(), -1) << "the server confirmed the difference";
+            continue;
+        }
+        Run(5 * 60);
+        EXPECT_EQ(PackStep(), 1);
+        Run(10 * 60);
+        EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+        EXPECT_EQ(PackStep(), 1);
+    }
+}
+
+TEST_F(DayChangeTest, WhileTheDatesDifferTheNetworkIsLookedForAboutOnceASecond) {
+    const auto asksIn = [&](double seconds) {
+        host.device.reachabilityAsks = 0;
+        Run(seconds);
+        return host.device.reachabilityAsks;
+    };
+    StartLateOnFriday({});
+    // The ad offers have their own look every fixed step.
+    const int whileTheyAgree = asksIn(10);
+    host.clock.now += TimeSpan::FromDays(1);
+    host.network.serverAhead = -TimeSpan::FromDays(1);
+    Run(2);
+    ASSERT_FALSE(Get<NetworkTimeProvider>().IsDateHonest());
+    EXPECT_LE(asksIn(10) - whileTheyAgree, 11);
 }
 
 }
