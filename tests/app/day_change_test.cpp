@@ -88,7 +88,8 @@ TEST_F(DayChangeTest, MidnightWithTheNetworkOnGoesOnAsTheNextDayEvenWithTheClock
 }
 
 TEST_F(DayChangeTest, AGameThatWakesOnTheNextDayKeepsItsPackWhileTheServerIsAsked) {
-    // The real time that carries the network's on stands still while the device sleeps.
+    // The device's date moves on while the clock that carries the network's stands still, as on a
+    // device whose boot clock stops in its sleep: the server is asked before anything is dropped.
     const std::pair<const char*, std::function<void()>> wakings[] = {
         {"asleep", [&] { host.clock.now += TimeSpan::FromHours(7); }},
         {"paused", [&] {
