@@ -32,14 +32,13 @@ void ConfigureDevice() {
     device.SetMultiTouchEnabled(false);
 }
 
-/// What the save shows of the completed tutorials. A save from before it kept a copy of them
-/// shows the opening ones done once it has reached a second location, which they lead to.
+/// What the save shows of the completed tutorials: its copy of them, and the opening ones once it
+/// has reached a second location, which they lead to (a save from before the copy shows only that).
 std::vector<std::string> CompletionsShownBy(const DataSaveSystem& saveSystem) {
     const auto saver = saveSystem.GetDataSaveContainer<DataSaver>();
     auto completions =
         saver ? saver->GetData<std::vector<std::string>>(TutorialManager::SavedCompletionsKey)
               : std::vector<std::string>();
-    if (!completions.empty()) return completions;
 
     using locations::Location;
     using locations::LocationController;
@@ -47,31 +46,56 @@ std::vector<std::string> CompletionsShownBy(const DataSaveSystem& saveSystem) {
     if (locations && std::ranges::any_of(*locations, [](const Location& location) {
             return location.id > LocationController::FirstLocationId;
         })) {
-        return {tutorial::Start, tutorial::SlotMachine};
+        for (const char* id : {tutorial::Start, tutorial::SlotMachine}) {
+            if (std::ranges::find(completions, id) == completions.end())
+                completions.emplace_back(id);
+        }
     }
-    return {};
+    return completions;
+}
+
+/// Past the start and slot-machine tutorials, where the saved game is used.
+bool ShowTheOpeningDone(const std::vector<std::string>& completions) {
+    return std::ranges::find(completions, tutorial::Start) != completions.end() &&
+           std::ranges::find(completions, tutorial::SlotMachine) != completions.end();
 }
 
 void LoadSavedState() {
     auto& saveSystem = ManagersHolder::AddManager(std::make_unique<DataSaveSystem>());
     saveSystem.Load();
     // Without their flags a player past the opening tutorials would start over, and the fresh game
-    // would be saved over the old one. Settings that were missing, damaged or half recovered, or
-    // the previous ones, which may be older than the save, are made up to date from its copy.
-    if (const auto loadedFrom = GetStoredSettings().LoadedFrom();
-        loadedFrom != RotatingFile::Source::Latest) {
-        const auto completions = CompletionsShownBy(saveSystem);
+    // would be saved over the old one. The stored settings can be behind the save wherever they
+    // were read from: a full disk may have refused them and then taken the save, a recovery may
+    // have been cut off, or an older copy may have been put back. So settings that show the
+    // opening tutorials unfinished while the save shows them done, and settings that were not read
+    // from their latest file, get the completions that the save shows. A player who has not
+    // finished them has a save that does not show them done, and starts over as before.
+    const auto completions = CompletionsShownBy(saveSystem);
+    const auto loadedFrom = GetStoredSettings().LoadedFrom();
+    if (loadedFrom != RotatingFile::Source::Latest ||
+        (ShowTheOpeningDone(completions) &&
+         !ShowTheOpeningDone(TutorialManager::StoredCompletions()))) {
         if (const int restored = TutorialManager::RestoreCompletions(completions); restored > 0) {
+            constexpr std::string_view Sources[] = {"missing", "behind the save", "an older copy",
+                                                    "unreadable"};
             LogWarning(
                 "[GameInitializer] The stored settings were {}; {} completed tutorials are "
                 "restored from the save",
-                loadedFrom == RotatingFile::Source::None ? "missing" : "damaged", restored);
+                Sources[static_cast<int>(loadedFrom)], restored);
         }
     }
     const auto& tutorials = ManagersHolder::AddManager(std::make_unique<TutorialManager>());
 
     std::optional<DataSaver> saved;
-    if (tutorials.MainTutorialCompleted()) saved = saveSystem.GetDataSaveContainer<DataSaver>();
+    if (tutorials.MainTutorialCompleted()) {
+        saved = saveSystem.GetDataSaveContainer<DataSaver>();
+    } else if (ShowTheOpeningDone(completions)) {
+        // Whatever makes a launch start over a game that the save holds, the game stays on the
+        // disk, since the fresh one replaces both copies of the save within two writes.
+        const std::string kept = saveSystem.KeepCopy();
+        LogWarning("[GameInitializer] The game starts over a save with progress, {}",
+                   kept.empty() ? "which no free name is left to keep" : "kept as '" + kept + "'");
+    }
     auto& dataSaver =
         ManagersHolder::AddManager(std::make_unique<DataSaver>(saved.value_or(DataSaver())));
     dataSaver.PutData(TutorialManager::SavedCompletionsKey, TutorialManager::StoredCompletions());

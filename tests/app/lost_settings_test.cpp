@@ -1,6 +1,7 @@
 // A late player whose stored settings are lost, damaged or cut off on the disk keeps the game.
 #include <gmock/gmock.h>
 
+#include "core/save/save_file.h"
 #include "drive/driver.h"
 #include "drive/saves.h"
 #include "engine/host/stored_settings.h"
@@ -89,6 +90,10 @@ TEST_F(LostSettingsTest, EveryStateThatAKillOrAFullDiskLeavesTheSettingsInKeepsT
     // A previous copy may be older than the save, here from before the slot machine's lesson.
     const std::string older =
         SettingsWithout({"slot_machine_tutorial_completed", "dates_tutorial_completed"});
+    // A previous copy from before the privacy policy was accepted and the lessons were played.
+    const std::string first =
+        SettingsWithout({"PrivacyPolicyAccepted", "start_tutorial_completed",
+                         "slot_machine_tutorial_completed", "dates_tutorial_completed"});
     const std::string damaged = latest.substr(0, latest.size() / 2);
     const std::string file(StoredSettings::FileName);
     const std::string previous(StoredSettings::PreviousName);
@@ -108,18 +113,30 @@ TEST_F(LostSettingsTest, EveryStateThatAKillOrAFullDiskLeavesTheSettingsInKeepsT
         {"damaged", {{file, damaged}, {previous, older}}},
         {"recovering, the rescued settings written",
          {{file, damaged}, {previous, older}, {fresh, latest}}},
+        {"recovering from the first settings, the rescued settings written",
+         {{file, damaged}, {previous, first}, {fresh, latest}}},
         {"recovering, the damaged file set aside",
          {{setAside, damaged}, {previous, older}, {fresh, latest}}},
         {"recovered", {{file, latest}, {previous, older}, {setAside, damaged}}},
         {"the previous copy alone", {{previous, older}}},
         {"an earlier build's recovery cut off", {{setAside, damaged}, {previous, older}}},
+        // As a full disk that refused the settings and took the save leaves them, or a backup.
+        {"readable settings behind the save", {{file, older}, {previous, older}}},
         {"damaged with no previous copy", {{file, damaged}}, true},
         {"both copies damaged", {{file, damaged}, {previous, "{"}}, true},
         {"deleted", {}, true},
     };
+    // Each row starts from the same save, whatever an earlier row made of it.
+    std::map<std::string, std::optional<std::string>> save;
+    for (const std::string& name : {std::string(SaveFile::Name), SaveFile::PreviousName}) {
+        save[name] = disk.Read(name);
+    }
     for (const bool full : {false, true}) {
         for (const State& state : states) {
             SCOPED_TRACE(testing::Message() << state.step << (full ? ", on a full disk" : ""));
+            for (const auto& [name, bytes] : save) {
+                if (bytes) disk.Write(name, *bytes);
+            }
             for (const auto& name : {file, previous, fresh, setAside}) disk.Remove(name);
             for (const auto& [name, bytes] : state.files) disk.Write(name, bytes);
             disk.full = full;

@@ -37,8 +37,8 @@ protected:
         return state;
     }
 
-    /// Leaves a mark in every container.
-    void PlayEveryFeature() {
+    /// Leaves a mark in every container, and reaches the second venue unless told otherwise.
+    void PlayEveryFeature(bool reachTheSecondVenue = true) {
         using namespace events;
         using namespace rewards;
         Pass(Minutes(5));
@@ -46,10 +46,10 @@ protected:
         SetAmount(CurrencyType::Energy, 3);
         SetAmount(CurrencyType::Roses, 2);
         Get<LocationController>().CompleteStep(0, 0);
-        Get<LocationController>().SwitchLocation(2);
+        if (reachTheSecondVenue) Get<LocationController>().SwitchLocation(2);
         Get<locations::photo_chat::ChatManager>().AddMessage(1, 2);
         Get<daily_bonus::DailyBonusManager>().MakeAttempt();
-        Get<bets::BetsManager>().PlaceBet(1, 1, {1, 4});
+        Get<bets::BetsManager>().PlaceBet(1, 1, {1, reachTheSecondVenue ? 4 : 2});
         Get<PacksManager>().GetPack(StarterPack::Id)->SetAvailable(true);
         Get<PacksManager>().GetPack(WinterTournamentPack::Id)->SetAvailable(true);
         Get<puzzles::PuzzleManager>().PlacePieces({2}, 3);
@@ -113,18 +113,21 @@ TEST_F(SavedStateTest, EveryContainerSurvivesARelaunchUnchanged) {
 }
 
 TEST_F(SavedStateTest, UntilBothOpeningTutorialsAreDoneOnlyTheRosesAndTheDatesAreKept) {
+    // A player who has not finished them has not reached the second venue either.
+    const auto leaveUnfinished = [&](const char* id) {
+        SetTutorialCompleted(id, false);
+        PlayEveryFeature(false);
+    };
     for (const auto* unfinished : {tutorial::Start, tutorial::SlotMachine}) {
-        SetTutorialCompleted(unfinished, false);
-        PlayEveryFeature();
+        leaveUnfinished(unfinished);
         EXPECT_THAT(KeptByARelaunch(), testing::ElementsAre(RosesType));
         EXPECT_EQ(Amount(CurrencyType::Money), 410000);
         EXPECT_EQ(Get<LocationController>().MaxLocationId(), 1);
         SetTutorialCompleted(unfinished, true);
     }
 
-    SetTutorialCompleted(tutorial::Start, false);
     SetTutorialCompleted(tutorial::Dates, true);
-    PlayEveryFeature();
+    leaveUnfinished(tutorial::Start);
     EXPECT_THAT(KeptByARelaunch(), testing::UnorderedElementsAre(RosesType, DatesType));
 }
 

@@ -38,6 +38,11 @@ protected:
     /// Takes effect with the next start.
     static void SetTutorialCompleted(std::string_view id, bool completed) {
         GetStoredSettings().SetInt(TutorialManager::CompletionKey(id), completed ? 1 : 0);
+        // The save's copy of them agrees, as the game keeps it.
+        if (auto* saver = ManagersHolder::FindManager<DataSaver>()) {
+            saver->PutData(TutorialManager::SavedCompletionsKey,
+                           TutorialManager::StoredCompletions());
+        }
     }
     void RestartWithConfig(const std::string& key, std::string json) {
         SetConfig(key, std::move(json));

@@ -54,12 +54,18 @@ Routine DataSaveSystem::WriteToFile() {
     }
 }
 
+std::string DataSaveSystem::KeepCopy() const {
+    std::string kept;
+    // A full disk must not stop the start-up.
+    RunLogged("DataSaveSystem.KeepCopy", [&] { kept = _file->KeepCopy(); });
+    return kept;
+}
+
 void DataSaveSystem::ReportUnreadable(const RecordError& error) const {
     LogWarning("[DataSaveSystem] A saved object starts fresh ({})", error.what());
-    // A full disk must not stop the start-up.
-    RunLogged("DataSaveSystem.KeepCopy", [this] {
-        LogWarning("[DataSaveSystem] The save is kept as '{}'", _file->KeepCopy());
-    });
+    if (const std::string kept = KeepCopy(); !kept.empty()) {
+        LogWarning("[DataSaveSystem] The save is kept as '{}'", kept);
+    }
 }
 
 }

@@ -67,6 +67,9 @@ public:
     void Save() override;
     /// The same, but the state is on disk when it returns.
     void SaveNow();
+    /// Keeps a copy of the save that was loaded under a free damaged name, and answers it; empty
+    /// when none could be kept. A full disk is logged.
+    std::string KeepCopy() const;
 
 private:
     const DataStorage& Storage() const override { return _storage; }

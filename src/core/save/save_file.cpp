@@ -80,14 +80,20 @@ DataStorage SaveFile::Read() {
     DataStorage storage;
     const auto reading = _file.Read([&](std::string_view bytes) { storage = DecodeSave(bytes); });
     using enum RotatingFile::Source;
-    if (reading.source != Previous && reading.source != Lost) return storage;
-    const auto outcome =
-        reading.source == Previous ? "the previous save is loaded" : "the game starts fresh";
-    if (reading.keptAs.empty()) {
+    if (reading.source == None || (reading.source == Latest && reading.damage.empty())) {
+        return storage;
+    }
+    const auto outcome = reading.source == Latest     ? "the save that was cut off is loaded"
+                         : reading.source == Previous ? "the previous save is loaded"
+                                                      : "the game starts fresh";
+    if (reading.damage.empty()) {
         LogWarning("[DataSaveSystem.Load] The save is missing; {}", outcome);
     } else {
-        LogWarning("[DataSaveSystem.Load] The save is damaged ({}) and will be kept as '{}'; {}",
-                   reading.damage, reading.keptAs, outcome);
+        LogWarning("[DataSaveSystem.Load] The save is damaged ({}) and will be {}; {}",
+                   reading.damage,
+                   reading.keptAs.empty() ? "dropped, as every damaged name is taken"
+                                          : "kept as '" + reading.keptAs + "'",
+                   outcome);
     }
     return storage;
 }

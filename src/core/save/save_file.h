@@ -30,7 +30,8 @@ public:
     /// Safe on any thread. Does nothing when a later revision has been written. A failure is
     /// logged and leaves the last save readable.
     void Write(const DataStorage& storage, std::int64_t revision);
-    /// Answers the copy's name.
+    /// Puts a copy of the save that was read under a free damaged name, and answers it. Overwrites
+    /// nothing: empty when no name is free.
     std::string KeepCopy();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <exception>
 #include <optional>
 
 #include "engine/host/files.h"
@@ -9,7 +10,8 @@
 namespace quorral::inline engine {
 namespace {
 
-/// Beyond this many, the last damaged copy gives way to the next.
+/// The damaged copies kept at most. Once all their names are taken none is overwritten: a latest
+/// file that cannot be read then gives way without a copy.
 constexpr int MaxDamagedFiles = 9;
 
 }
@@ -33,68 +35,108 @@ std::string RotatingFile::DamagedName(std::string_view name) {
 }
 
 RotatingFile::Reading RotatingFile::Read(const Reader& reader) {
+    // Until the latest file is taken, the next write must not make it the previous copy, also
+    // when this read fails on the way.
+    _setLatestAside = true;
+    _damagedLatestName.clear();
+    _takenName.clear();
     // A write cut off between its renames has left its complete bytes under the new name.
     if (!_folder.Exists(_name) && _folder.Exists(_newName)) _folder.Rename(_newName, _name);
 
     Reading reading;
-    _damagedLatestName.clear();
-    _takenName = _name;
-    const std::optional<std::string> latest = _folder.Read(_name);
-    if (latest && TryTake(reader, *latest, &reading.damage)) {
+    std::exception_ptr readError;
+    const Attempt latest = TryTake(reader, _name, readError, &reading.damage);
+    if (latest == Attempt::Taken) {
         reading.source = Source::Latest;
+        _setLatestAside = false;
+        _takenName = _name;
         return reading;
     }
-    if (latest) reading.keptAs = _damagedLatestName = FreeDamagedName();
-    const std::optional<std::string> previous = _folder.Read(_previousName);
-    if (previous && TryTake(reader, *previous)) {
+    if (latest == Attempt::Refused) {
+        reading.keptAs = _damagedLatestName = FreeDamagedName();
+        // A write that was cut off before its renames is newer than the previous copy.
+        if (TryTake(reader, _newName, readError) == Attempt::Taken) {
+            reading.source = Source::Latest;
+            _takenName = _newName;
+            return reading;
+        }
+    }
+    const Attempt previous = TryTake(reader, _previousName, readError);
+    if (previous == Attempt::Taken) {
         reading.source = Source::Previous;
         _takenName = _previousName;
-    } else if (latest || previous) {
-        reading.source = Source::Lost;
+        return reading;
     }
+    // Copies that could not be read may be whole: the owner hears of it as of any other failure
+    // of the disk.
+    if (readError) std::rethrow_exception(readError);
+    if (latest == Attempt::Refused || previous == Attempt::Refused) reading.source = Source::Lost;
     return reading;
 }
 
-bool RotatingFile::TryTake(const Reader& reader, std::string_view bytes,
-                           std::string* damage) const {
+RotatingFile::Attempt RotatingFile::TryTake(const Reader& reader, const std::string& name,
+                                            std::exception_ptr& readError,
+                                            std::string* damage) const {
+    std::optional<std::string> bytes;
     try {
-        reader(bytes);
-        return true;
+        bytes = _folder.Read(name);
+    } catch (const std::exception& error) {
+        if (!readError) readError = std::current_exception();
+        if (damage) *damage = fmt::format("it cannot be read: {}", error.what());
+        return Attempt::Refused;
+    }
+    if (!bytes) return Attempt::Missing;
+    try {
+        reader(*bytes);
+        return Attempt::Taken;
     } catch (const std::exception& error) {
         if (damage) *damage = error.what();
-        return false;
+        return Attempt::Refused;
     }
 }
 
 void RotatingFile::Write(std::string_view bytes) {
-    _folder.Write(_newName, bytes);
-    if (!_damagedLatestName.empty()) {
-        // Not made the previous copy, which is the readable one.
-        if (_folder.Exists(_name)) _folder.Rename(_name, _damagedLatestName);
-        _damagedLatestName.clear();
-    } else if (_folder.Exists(_name)) {
-        _folder.Rename(_name, _previousName);
+    if (_takenName == _newName) {
+        // The bytes that were taken are newer than the previous copy, and the new ones are about
+        // to replace them.
+        _folder.Rename(_newName, _previousName);
+        _takenName = _previousName;
     }
+    _folder.Write(_newName, bytes);
+    if (_folder.Exists(_name)) {
+        if (!_setLatestAside) {
+            _folder.Rename(_name, _previousName);
+        } else if (const std::string aside =
+                       _damagedLatestName.empty() ? FreeDamagedName() : _damagedLatestName;
+                   !aside.empty()) {
+            // Not made the previous copy, which is the readable one.
+            _folder.Rename(_name, aside);
+        } else {
+            _folder.Remove(_name);
+        }
+    }
+    _setLatestAside = false;
+    _damagedLatestName.clear();
     _folder.Rename(_newName, _name);
     _takenName = _name;
 }
 
 std::string RotatingFile::KeepCopy() {
-    std::string name = FreeDamagedName();
-    if (const auto bytes = _folder.Read(_takenName.empty() ? _name : _takenName)) {
-        _folder.Write(name, *bytes);
-    }
+    const std::string name = FreeDamagedName();
+    if (name.empty()) return name;
+    const auto bytes = _folder.Read(_takenName.empty() ? _name : _takenName);
+    if (!bytes) return {};
+    _folder.Write(name, *bytes);
     return name;
 }
 
 std::string RotatingFile::FreeDamagedName() const {
     const std::string first = DamagedName(_name);
-    std::string name = first;
-    const auto taken = [&] { return _folder.Exists(name) || name == _damagedLatestName; };
-    for (int number = 2; number <= MaxDamagedFiles && taken(); ++number) {
-        name = fmt::format("{}{}", first, number);
+    for (int number = 1; number <= MaxDamagedFiles; ++number) {
+        std::string name = number == 1 ? first : fmt::format("{}{}", first, number);
+        if (!_folder.Exists(name) && name != _damagedLatestName) return name;
     }
-    return name;
+    return {};
 }
 
 }

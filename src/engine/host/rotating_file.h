@@ -1,6 +1,7 @@
 // One file of the data folder that is replaced whole and is never left without a readable copy.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,9 +12,10 @@ class DataFolder;
 
 /// A write puts the complete bytes in "NAME.new", keeps the file that they replace as
 /// "NAME.previous", and then renames them into place. A read finishes a write that was cut off
-/// between its renames, and when the latest file is damaged or missing it takes the previous copy
-/// and moves nothing: the next write sets the damaged file aside as "NAME.damaged" (then
-/// "NAME.damaged2" and on) and keeps the previous copy. So every step writes before it moves
+/// between its renames. When the latest file is damaged, missing or cannot be read, a read takes
+/// the newest copy that can: the bytes of a write cut off before its renames, or else the previous
+/// copy. It moves nothing: the next write sets the latest file aside as "NAME.damaged" (then
+/// "NAME.damaged2" and on) and keeps the copy that was read. So every step writes before it moves
 /// anything, a kill or a full disk at any moment leaves a readable copy, and until the owner has
 /// written what it made of a recovered copy, each read finds the same recovery again.
 class RotatingFile {
@@ -22,10 +24,11 @@ public:
     enum class Source {
         /// There was nothing on the disk.
         None,
-        /// The latest file, as it was written.
+        /// The latest file, as it was written, or the complete bytes of a write that was cut off
+        /// before they could replace a latest file that cannot be read.
         Latest,
-        /// The latest file was damaged or missing, and the previous copy, which may be a write
-        /// behind, took its place.
+        /// The latest file was damaged, missing or unreadable, and the previous copy, which may be
+        /// a write behind, took its place.
         Previous,
         /// There were copies on the disk, but none could be read.
         Lost,
@@ -33,9 +36,10 @@ public:
 
     struct Reading {
         Source source = Source::None;
-        /// Why the latest file was refused; empty when it was not.
+        /// Why the latest file was refused or could not be read; empty when it was not.
         std::string damage;
-        /// Where the next write sets a damaged latest file aside; empty when there is none.
+        /// Where the next write sets that latest file aside; empty when there is none, or when
+        /// every damaged name is taken, and it gives way without a copy.
         std::string keptAs;
     };
 
@@ -49,24 +53,34 @@ public:
     static std::string NewName(std::string_view name);
     static std::string DamagedName(std::string_view name);
 
-    /// Hands the reader the latest readable copy.
+    /// Hands the reader the newest readable copy. Throws the disk's failure when no copy could
+    /// be taken and one of them could not be read; the next write then still sets the latest
+    /// file aside rather than make it the previous copy.
     Reading Read(const Reader& reader);
     /// Throws when the disk fails, and leaves the copies that were there readable. Of the copies
     /// on the disk it keeps the last readable one that it knows of as the previous one.
     void Write(std::string_view bytes);
     /// Copies the file that the last read took, or else the latest, under a free damaged name,
-    /// which it answers.
+    /// which it answers. Overwrites nothing: when no name is free, or there is nothing to copy,
+    /// it keeps nothing and answers an empty name.
     std::string KeepCopy();
 
 private:
-    bool TryTake(const Reader& reader, std::string_view bytes, std::string* damage = nullptr) const;
+    enum class Attempt { Missing, Refused, Taken };
+
+    /// Keeps the first failure of the disk in `readError`.
+    Attempt TryTake(const Reader& reader, const std::string& name, std::exception_ptr& readError,
+                    std::string* damage = nullptr) const;
+    /// Empty when every damaged name is taken.
     std::string FreeDamagedName() const;
 
     DataFolder& _folder;
     std::string _name;
     std::string _previousName;
     std::string _newName;
-    /// Where the latest file goes at the next write, when the last read found it damaged.
+    /// The next write sets the latest file aside: the last read did not take it.
+    bool _setLatestAside = false;
+    /// Where it goes, when the last read found it damaged or unreadable.
     std::string _damagedLatestName;
     std::string _takenName;
 };

@@ -29,16 +29,20 @@ void StoredSettings::Load() {
     _loadedFrom = reading.source;
 
     using enum RotatingFile::Source;
-    if (reading.source != Previous && reading.source != Lost) return;
-    // The first save puts them in place of the damaged or missing file.
+    if (reading.source == None || (reading.source == Latest && reading.damage.empty())) return;
+    // The first save puts them in place of the damaged, missing or unreadable file.
     _changed = true;
-    const auto outcome =
-        reading.source == Previous ? "the previous settings are loaded" : "starting without them";
-    if (reading.keptAs.empty()) {
+    const auto outcome = reading.source == Latest     ? "the settings of a save cut off are loaded"
+                         : reading.source == Previous ? "the previous settings are loaded"
+                                                      : "starting without them";
+    if (reading.damage.empty()) {
         LogWarning("[StoredSettings] {} is missing; {}", FileName, outcome);
     } else {
-        LogWarning("[StoredSettings] {} is damaged and will be kept as {}; {}", FileName,
-                   reading.keptAs, outcome);
+        LogWarning("[StoredSettings] {} is damaged ({}) and will be {}; {}", FileName,
+                   reading.damage,
+                   reading.keptAs.empty() ? "dropped, as every damaged name is taken"
+                                          : "kept as " + reading.keptAs,
+                   outcome);
     }
 }
 

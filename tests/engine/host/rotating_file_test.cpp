@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include "platform/headless/fakes.h"
 
 namespace quorral {
@@ -13,10 +15,24 @@ using Source = RotatingFile::Source;
 
 constexpr auto Name = "file";
 
+/// Bytes that the disk cannot give back, as after a bad block: reading them fails, but not as
+/// damage would.
+constexpr auto Unreadable = "<a bad block>";
+
 /// Dies after some changes, as the process would at a kill there, or runs out of room for new
 /// bytes, as a full disk does, where renames still work.
 class FailingFolder : public platform::MemoryFolder {
 public:
+    std::optional<std::string> Read(std::string_view name) const override {
+        auto bytes = MemoryFolder::Read(name);
+        if (bytes == Unreadable) throw std::runtime_error("Input/output error");
+        return bytes;
+    }
+    bool Exists(std::string_view name) const override { return Bytes(name).has_value(); }
+    /// Whatever the disk holds.
+    std::optional<std::string> Bytes(std::string_view name) const {
+        return MemoryFolder::Read(name);
+    }
     void Write(std::string_view name, std::string_view bytes) override {
         Spend();
         if (fullAfter-- <= 0) throw std::runtime_error("No space left on device");
@@ -62,80 +78,138 @@ std::string_view Describe(Source source) {
 
 TEST(RotatingFileTest, AKillOrAFullDiskAtAnyStepOfAWriteLeavesAReadableCopy) {
     enum class Failure { Kill, FullDisk };
-    for (const bool overDamage : {false, true}) {
+    enum class Over { AGoodFile, ADamagedFile, ADamagedFileBesideACompleteWrite };
+    for (const Over over :
+         {Over::AGoodFile, Over::ADamagedFile, Over::ADamagedFileBesideACompleteWrite}) {
         for (const Failure failure : {Failure::Kill, Failure::FullDisk}) {
-            for (int step = 0; step < 4; ++step) {
+            for (int step = 0; step < 5; ++step) {
+                constexpr const char* Overs[] = {"a good file", "a damaged file",
+                                                 "a damaged file beside a complete write"};
                 SCOPED_TRACE(testing::Message()
-                             << (overDamage ? "over a damaged file, " : "")
+                             << "over " << Overs[static_cast<int>(over)] << ", "
                              << (failure == Failure::Kill ? "killed" : "full disk") << " at step "
                              << step);
                 FailingFolder folder;
                 RotatingFile(folder, Name).Write("v1");
                 RotatingFile(folder, Name).Write("v2");
-                if (overDamage) folder.Write(Name, "damaged");
-                const std::string survivor = overDamage ? "v1" : "v2";
+                if (over != Over::AGoodFile) folder.Write(Name, "damaged");
+                if (over == Over::ADamagedFileBesideACompleteWrite) folder.Write("file.new", "v3");
+                const std::string survivor = over == Over::AGoodFile      ? "v2"
+                                             : over == Over::ADamagedFile ? "v1"
+                                                                          : "v3";
 
                 RotatingFile file(folder, Name);
                 EXPECT_EQ(ReadFrom(folder).bytes, survivor);
                 file.Read(CheckReadable);
                 (failure == Failure::Kill ? folder.killedAfter : folder.fullAfter) = step;
                 try {
-                    file.Write("v3");
+                    file.Write("v4");
                 } catch (const std::exception&) {
                 }
                 folder.killedAfter = folder.fullAfter = 100;
 
                 const Read read = ReadFrom(folder);
-                EXPECT_THAT(read.bytes, AnyOf(Eq(survivor), Eq("v3")));
-                EXPECT_EQ(read.source,
-                          overDamage && read.bytes == survivor ? Source::Previous : Source::Latest);
-                if (read.bytes == "v3") {
+                EXPECT_THAT(read.bytes, AnyOf(Eq(survivor), Eq("v4")));
+                EXPECT_NE(Describe(read.source), Describe(Source::Lost));
+                if (read.bytes == "v4") {
+                    EXPECT_EQ(Describe(read.source), Describe(Source::Latest));
                     EXPECT_EQ(folder.Read("file.previous"), survivor);
-                    EXPECT_EQ(folder.Read("file.damaged"),
-                              overDamage ? std::optional<std::string>("damaged") : std::nullopt);
+                }
+                if (over != Over::AGoodFile) {
+                    EXPECT_THAT("damaged",
+                                AnyOf(Eq(folder.Read(Name)), Eq(folder.Read("file.damaged"))))
+                        << "the damaged file is kept";
                 }
             }
         }
     }
 }
 
-TEST(RotatingFileTest, ReadsTheBestCopyThatEachFolderHolds) {
+TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) {
+    std::map<std::string, std::string> nineDamaged = {{"file", "junk"}, {"file.previous", "v1"}};
+    nineDamaged["file.damaged"] = "old";
+    for (int number = 2; number <= 9; ++number)
+        nineDamaged[fmt::format("file.damaged{}", number)] = "old";
+
     struct Case {
         const char* what;
         std::map<std::string, std::string> files;
         Source source;
         std::string bytes;
+        /// The previous copy once a write has followed the read.
+        std::optional<std::string> previous;
     };
     const Case cases[] = {
-        {"nothing", {}, Source::None, "nothing"},
-        {"the latest", {{"file", "v2"}, {"file.previous", "v1"}}, Source::Latest, "v2"},
-        {"an unfinished write", {{"file", "v2"}, {"file.new", "v3"}}, Source::Latest, "v2"},
+        {"nothing", {}, Source::None, "nothing", std::nullopt},
+        {"the latest", {{"file", "v2"}, {"file.previous", "v1"}}, Source::Latest, "v2", "v2"},
+        {"an unfinished write", {{"file", "v2"}, {"file.new", "v3"}}, Source::Latest, "v2", "v2"},
         {"a write cut off between its renames",
          {{"file.new", "v3"}, {"file.previous", "v2"}},
          Source::Latest,
+         "v3",
          "v3"},
-        {"a deleted latest", {{"file.previous", "v1"}}, Source::Previous, "v1"},
+        {"a complete write beside a damaged latest, as a recovery cut off after its write leaves",
+         {{"file", "junk"}, {"file.new", "v3"}, {"file.previous", "v1"}},
+         Source::Latest,
+         "v3",
+         "v3"},
+        {"a deleted latest", {{"file.previous", "v1"}}, Source::Previous, "v1", "v1"},
         {"an older recovery cut off after setting the damaged file aside",
          {{"file.damaged", "junk"}, {"file.previous", "v1"}},
          Source::Previous,
+         "v1",
          "v1"},
-        {"a damaged latest", {{"file", "junk"}, {"file.previous", "v1"}}, Source::Previous, "v1"},
-        {"no good copy", {{"file", "junk"}, {"file.previous", "bad"}}, Source::Lost, "nothing"},
-        {"a damaged previous alone", {{"file.previous", "bad"}}, Source::Lost, "nothing"},
+        {"a damaged latest",
+         {{"file", "junk"}, {"file.previous", "v1"}},
+         Source::Previous,
+         "v1",
+         "v1"},
+        {"a latest that the disk cannot give back",
+         {{"file", Unreadable}, {"file.previous", "v1"}},
+         Source::Previous,
+         "v1",
+         "v1"},
+        {"a damaged latest beside nine damaged copies", nineDamaged, Source::Previous, "v1", "v1"},
+        {"no good copy",
+         {{"file", "junk"}, {"file.previous", "bad"}},
+         Source::Lost,
+         "nothing",
+         "bad"},
+        {"a damaged previous alone", {{"file.previous", "bad"}}, Source::Lost, "nothing", "bad"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        platform::MemoryFolder folder;
+        FailingFolder folder;
         for (const auto& [name, bytes] : test.files) folder.Write(name, bytes);
-        const Read read = ReadFrom(folder);
+        Read read;
+        EXPECT_NO_THROW(read = ReadFrom(folder));
         EXPECT_EQ(Describe(read.source), Describe(test.source));
         EXPECT_EQ(read.bytes, test.bytes);
+
+        // The owner goes on whatever the read did, as the settings do.
         RotatingFile file(folder, Name);
-        file.Read(CheckReadable);
-        file.Write("v4");
+        RotatingFile::Reading reading;
+        try {
+            reading = file.Read(CheckReadable);
+        } catch (const std::exception&) {
+        }
+        std::string kept;
+        EXPECT_NO_THROW(kept = file.KeepCopy());
+        EXPECT_NO_THROW(file.Write("v4"));
         EXPECT_EQ(ReadFrom(folder).bytes, "v4");
-        if (test.source == Source::Previous) {
-            EXPECT_EQ(folder.Read("file.previous"), test.bytes) << "the readable copy is kept";
+        EXPECT_EQ(folder.Bytes("file.previous"), test.previous)
+            << "the newest readable copy is kept";
+        if (!kept.empty() && test.bytes != "nothing") {
+            EXPECT_EQ(folder.Bytes(kept), test.bytes) << "the copy of what was read stays";
+        }
+        if (!reading.keptAs.empty()) {
+            EXPECT_EQ(folder.Bytes(reading.keptAs), test.files.at("file"))
+                << "the latest that could not be read is set aside";
+        }
+        for (const auto& [name, bytes] : test.files) {
+            if (name.starts_with("file.damaged")) {
+                EXPECT_EQ(folder.Bytes(name), bytes) << "an earlier copy stays";
+            }
         }
     }
 }
