@@ -22,6 +22,9 @@ public:
     /// The time since the device started, sleep included. Nobody sets it, so it measures how long
     /// has really passed between two readings, whatever is done to the calendar clock meanwhile.
     virtual TimeSpan SinceBoot() const = 0;
+    /// Names the device's current run since it was started: another after a restart, when the
+    /// boot clock begins again from zero.
+    virtual std::string BootId() const = 0;
 };
 
 struct DeviceInfo {

@@ -5,7 +5,9 @@
 #include <net/if.h>
 #include <sys/utsname.h>
 
+#include <chrono>
 #include <ctime>
+#include <fstream>
 #include <random>
 
 #include "engine/base/log.h"
@@ -16,6 +18,11 @@ namespace {
 
 constexpr std::string_view IdFile = "device-id";
 constexpr int NanosecondsPerTick = 100;
+
+TimeSpan TicksOf(const std::timespec& time) {
+    return TimeSpan::FromTicks(time.tv_sec * TimeSpan::TicksPerSecond +
+                               time.tv_nsec / NanosecondsPerTick);
+}
 
 TimeSpan UtcOffsetAt(std::time_t moment) {
     std::tm local{};
@@ -65,11 +72,21 @@ TimeSpan SystemClock::UtcOffset() const {
     return UtcOffsetAt(std::time(nullptr));
 }
 
+SystemClock::SystemClock(ClockReader read) : _read(read) {
+    std::ifstream file("/proc/sys/kernel/random/boot_id");
+    std::getline(file, _bootId);
+}
+
 TimeSpan SystemClock::SinceBoot() const {
     std::timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    return TimeSpan::FromTicks(now.tv_sec * TimeSpan::TicksPerSecond +
-                               now.tv_nsec / NanosecondsPerTick);
+    if (!_bootClockFailed && _read(CLOCK_BOOTTIME, &now) == 0) return TicksOf(now);
+    if (!_bootClockFailed.exchange(true)) {
+        LogWarning("[Device] The boot clock cannot be read; the monotonic clock stands in");
+    }
+    if (_read(CLOCK_MONOTONIC, &now) == 0) return TicksOf(now);
+    const auto running = std::chrono::steady_clock::now().time_since_epoch();
+    return TimeSpan::FromTicks(std::chrono::duration_cast<std::chrono::nanoseconds>(running).count() /
+                               NanosecondsPerTick);
 }
 
 DesktopDevice::DesktopDevice(DataFolder& data, Mailbox& mailbox, Presence& presence)

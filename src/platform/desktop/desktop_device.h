@@ -1,6 +1,9 @@
 // The computer in the role of the device.
 #pragma once
 
+#include <atomic>
+#include <ctime>
+
 #include "engine/host/device.h"
 #include "engine/host/files.h"
 #include "platform/stand_ins/presence.h"
@@ -9,9 +12,23 @@ namespace quorral::platform {
 
 class SystemClock : public DeviceClock {
 public:
+    /// Reads a clock of the system: zero on success.
+    using ClockReader = int (*)(clockid_t, std::timespec*);
+
+    explicit SystemClock(ClockReader read = clock_gettime);
+
     DateTime LocalNow() const override;
     TimeSpan UtcOffset() const override;
+    /// The boot clock; where the system lacks it, the monotonic clock, which stops while the
+    /// computer sleeps but which nobody sets either. The choice is made once and logged.
     TimeSpan SinceBoot() const override;
+    /// Empty when the system does not say.
+    std::string BootId() const override { return _bootId; }
+
+private:
+    ClockReader _read;
+    std::string _bootId;
+    mutable std::atomic<bool> _bootClockFailed = false;
 };
 
 class DesktopDevice : public Device {

@@ -67,7 +67,7 @@ std::optional<HttpResponse> ScriptedNetwork::Get(const std::string& url) {
     requests.push_back(url);
     if (state == NetworkState::Off) return std::nullopt;
     if (respond) return respond();
-    DateTime universal = _clock.LocalNow() - _clock.UtcOffset() + serverAhead;
+    DateTime universal = _clock.World() + serverAhead;
     if (state == NetworkState::Skew) universal += ServerSkew;
     return HttpResponse{200, {{"date", universal.ToHttpDate()}}};
 }

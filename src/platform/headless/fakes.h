@@ -40,52 +40,76 @@ private:
     std::map<std::string, std::string> _files;
 };
 
+/// Keeps the world's time apart from the device's: time passes for both, the player sets only the
+/// device's clock, and the date server answers the world's.
 class VirtualClock : public DeviceClock {
 public:
-    DateTime LocalNow() const override { return now; }
-    TimeSpan UtcOffset() const override { return utcOffset; }
-    TimeSpan SinceBoot() const override { return sinceBoot; }
+    DateTime LocalNow() const override { return _world + _utcOffset + _error; }
+    TimeSpan UtcOffset() const override { return _utcOffset; }
+    TimeSpan SinceBoot() const override { return _sinceBoot; }
+    std::string BootId() const override { return "boot-" + std::to_string(_boots); }
 
+    /// The world and the device's clock both show that local time, as on a device set right.
+    void Reset(DateTime local) {
+        _world = local - _utcOffset;
+        _error = {};
+    }
     /// Time passes, as in a frame or while the device sleeps.
     void Pass(TimeSpan span) {
-        now += span;
-        sinceBoot += span;
+        _world += span;
+        _sinceBoot += span;
     }
+    /// The player sets the device's clock; the world's time stays.
+    void Set(TimeSpan change) { _error += change; }
+    /// The same, to that local time.
+    void SetTo(DateTime local) { _error = local - (_world + _utcOffset); }
     /// The time zone changes, or daylight saving time begins or ends: local time moves, the
     /// moment does not.
-    void ShiftZone(TimeSpan change) {
-        now += change;
-        utcOffset += change;
+    void ShiftZone(TimeSpan change) { _utcOffset += change; }
+    /// The device restarts: its boot clock begins again from zero.
+    void Restart() {
+        _sinceBoot = {};
+        ++_boots;
     }
 
-    DateTime now;
-    TimeSpan utcOffset;
-    TimeSpan sinceBoot;
+    /// In universal time.
+    DateTime World() const { return _world; }
+    /// The world's time in the device's zone.
+    DateTime WorldLocal() const { return _world + _utcOffset; }
+    /// How far the player has set the device's clock off the world's.
+    TimeSpan Error() const { return _error; }
+
+private:
+    DateTime _world{2027, 3, 5, 13};
+    TimeSpan _utcOffset;
+    TimeSpan _error;
+    TimeSpan _sinceBoot;
+    int _boots = 1;
 };
 
 enum class NetworkState {
-    /// The server agrees with the device's clock.
+    /// The server answers the world's time.
     On,
     Off,
-    /// The server is some days behind the device, as when a player has put the clock forward.
+    /// The server answers a time some days behind the world's.
     Skew
 };
 
 class ScriptedNetwork : public HttpClient {
 public:
-    explicit ScriptedNetwork(const DeviceClock& clock) : _clock(clock) {}
+    explicit ScriptedNetwork(const VirtualClock& clock) : _clock(clock) {}
 
     std::optional<HttpResponse> Get(const std::string& url) override;
 
     NetworkState state = NetworkState::On;
-    /// How far the server's clock is ahead of the device's, whatever the state.
+    /// How far the server's clock is ahead of the world's, whatever the state.
     TimeSpan serverAhead;
     /// Answers in the server's place, when set.
     std::function<std::optional<HttpResponse>()> respond;
     std::vector<std::string> requests;
 
 private:
-    const DeviceClock& _clock;
+    const VirtualClock& _clock;
 };
 
 class FakeDevice : public Device {

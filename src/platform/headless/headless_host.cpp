@@ -27,7 +27,7 @@ HeadlessHost::HeadlessHost(const HeadlessOptions& options)
       clients(RecordInto(analytics.calls), _mailbox),
       _width(options.width),
       _height(options.height) {
-    clock.now = options.now;
+    clock.Reset(options.now);
     settings.deterministic = true;
 }
 
