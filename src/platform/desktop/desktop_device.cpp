@@ -85,8 +85,8 @@ TimeSpan SystemClock::SinceBoot() const {
     }
     if (_read(CLOCK_MONOTONIC, &now) == 0) return TicksOf(now);
     const auto running = std::chrono::steady_clock::now().time_since_epoch();
-    return TimeSpan::FromTicks(std::chrono::duration_cast<std::chrono::nanoseconds>(running).count() /
-                               NanosecondsPerTick);
+    return TimeSpan::FromTicks(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(running).count() / NanosecondsPerTick);
 }
 
 DesktopDevice::DesktopDevice(DataFolder& data, Mailbox& mailbox, Presence& presence)
