@@ -54,19 +54,20 @@ void TourWindows(Player& player, drive::Driver& game) {
 
 void ShowTournamentEntry(Player& player, drive::Driver& game) {
     auto& tournament = ManagersHolder::GetManager<slot_machine::tournament::TournamentManager>();
-    DateTime& clock = game.Device().clock.now;
-    const DateTime now = clock;
+    auto& clock = game.Device().clock;
     const int points = tournament.CurrentPlayer().points;
     // As a player sees it who has yet to win a cup. The points are put back once it has opened,
     // and the clock once it has closed.
-    if (!tournament.Active()) clock = now + tournament.TimeLeft() - TimeSpan::FromDays(1);
+    const TimeSpan away =
+        tournament.Active() ? TimeSpan() : tournament.TimeLeft() - TimeSpan::FromDays(1);
+    clock.Pass(away);
     player.BeginVisit();
     tournament.IncreaseCurrentPlayerPoints(-points);
     game.OpenWindow("TournamentEntryWindow");
     tournament.IncreaseCurrentPlayerPoints(points);
     Look(player, "TournamentEntryWindow");
     AnswerWindows(player);
-    clock = now;
+    clock.Pass(-away);
     player.BeginVisit();
 }
 

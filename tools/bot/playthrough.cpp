@@ -49,7 +49,7 @@ void Playthrough::PlayDay(DateTime day) {
 
 void Playthrough::Launch(DateTime time) {
     _game.Quit();
-    _game.Device().clock.now = time;
+    _game.Device().clock.Reset(time);
     // With one seed for all launches, every visit would have the same luck.
     _game.Device().settings.seed = _seeds();
     _game.Relaunch();

@@ -73,7 +73,7 @@ public:
             {"language", [this] { SetLanguage(); }},
             {"open", [this] { _driver.OpenWindow(_words.Next()); }},
             {"show", [this] { ShowTemplate(); }},
-            {"clock", [this] { _device.clock.now += TimeSpan::FromSeconds(_words.NextNumber()); }},
+            {"clock", [this] { _device.clock.Set(TimeSpan::FromSeconds(_words.NextNumber())); }},
             {"sleep", [this] { _device.clock.Pass(TimeSpan::FromSeconds(_words.NextNumber())); }},
             {"zone",
              [this] { _device.clock.ShiftZone(TimeSpan::FromSeconds(_words.NextNumber())); }},

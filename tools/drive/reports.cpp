@@ -44,8 +44,9 @@ Json ReportState(Driver& driver) {
     const GameState state = driver.State();
     Json tutorials = Json::object();
     for (const auto& [id, step] : state.tutorials) tutorials[id] = OrNull(step);
-    const DateTime now = driver.Device().clock.now;
-    return {{"now", now.Format("yyyy-MM-ddTHH:mm:ss")},
+    const auto& clock = driver.Device().clock;
+    return {{"now", clock.LocalNow().Format("yyyy-MM-ddTHH:mm:ss")},
+            {"world", clock.WorldLocal().Format("yyyy-MM-ddTHH:mm:ss")},
             {"wallet", ToJson(state.wallet)},
             {"eventWallet", ToJson(state.eventWallet)},
             {"location", OrNull(state.location)},

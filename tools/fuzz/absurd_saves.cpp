@@ -29,7 +29,7 @@ Installation PlayForAWhile(int seed) {
     session.Do("quit");
     const DataFolder& folder = session.Device().data;
     return {folder.Read(SaveFile::Name).value(), folder.Read(StoredSettings::FileName).value(),
-            session.Device().clock.now};
+            session.Device().clock.LocalNow()};
 }
 
 std::vector<Json> AbsurdValuesFor(const Json& value) {
