@@ -17,15 +17,17 @@ constexpr TimeSpan RememberInterval = TimeSpan::FromMinutes(1);
 /// carried on for as long as the game runs.
 constexpr TimeSpan CalendarMargin = TimeSpan::FromDays(366);
 
+bool IsWithinCalendar(DateTime universal) {
+    return universal - DateTime::MinValue() >= CalendarMargin &&
+           DateTime::MaxValue() - universal >= CalendarMargin;
+}
+
 /// In universal time. An error status will do, as long as it carries a date.
 std::optional<DateTime> RequestTime(HttpClient& http, const std::string& url) {
     const auto response = http.Get(url);
     if (!response || !response->headers.contains("date")) return std::nullopt;
     const auto universal = DateTime::ParseHttpDate(response->headers.at("date"));
-    if (!universal || *universal - DateTime::MinValue() < CalendarMargin ||
-        DateTime::MaxValue() - *universal < CalendarMargin) {
-        return std::nullopt;
-    }
+    if (!universal || !IsWithinCalendar(*universal)) return std::nullopt;
     return universal;
 }
 
@@ -33,80 +35,139 @@ TimeSpan SinceBoot() {
     return GetHost().clock.SinceBoot();
 }
 
-/// The one that the save keeps, or the minimum.
-DateTime SavedLatest() {
-    const auto* saver = ManagersHolder::FindManager<DataSaver>();
-    return saver ? saver->GetData<DateTime>(NetworkTimeProvider::LatestTimeKey) : DateTime();
+std::string BootId() {
+    return GetHost().clock.BootId();
 }
 
+/// The device's clock in universal time.
+DateTime DeviceUniversal() {
+    return DateTime::Now().AddClamped(-NetworkTimeProvider::UtcOffset());
+}
+
+TimeSpan Magnitude(TimeSpan span) {
+    return span < TimeSpan() ? -span : span;
+}
+
+DataSaver* Saver() {
+    return ManagersHolder::FindManager<DataSaver>();
+}
+
+}
+
+TimeSpan NetworkTimeProvider::UtcOffset() {
+    return GetHost().clock.UtcOffset();
+}
+
+DateTime NetworkTimeProvider::MomentOf(DateTime local, std::optional<TimeSpan> utcOffset) {
+    return local.AddClamped(-utcOffset.value_or(UtcOffset()));
 }
 
 Routine NetworkTimeProvider::Initialize() {
+    if (!_floor) LoadFloor();
     _askedOn = DateTime::Today();
     _askedAt = Time().realNow;
     ++_fetchesRunning;
     _reading = co_await GetCurrentTime();
     --_fetchesRunning;
-    RememberLatest();
+    // The server's word is the floor, also when it is earlier than the one seen before: one wrong
+    // answer must not hold the time up for good.
+    if (_reading && !_reading->fromDevice) SetFloor(_reading->universal);
     _differenceConfirmed = _reading && !IsDateHonest();
     _announcedDate = CurrentDate();
     DateUpdatedEvent.Raise();
 }
 
-std::optional<DateTime> NetworkTimeProvider::UniversalNow() const {
-    if (!_reading || _reading->fromDevice) return std::nullopt;
-    return _reading->universal + (SinceBoot() - _reading->sinceBoot);
+std::optional<DateTime> NetworkTimeProvider::NetworkUniversal() const {
+    if (!_reading) return std::nullopt;
+    if (_reading->fromDevice) return DeviceUniversal();
+    return _reading->universal.AddClamped(SinceBoot() - _reading->sinceBoot);
 }
 
-std::optional<DateTime> NetworkTimeProvider::NetworkNow() const {
-    if (!_reading) return std::nullopt;
-    if (_reading->fromDevice) return DateTime::Now();
-    return *UniversalNow() + GetHost().clock.UtcOffset();
+std::optional<DateTime> NetworkTimeProvider::FloorUniversal() const {
+    if (!_floor) return std::nullopt;
+    const TimeSpan now = SinceBoot();
+    const BootMark& boot = _floor->boot;
+    const bool sameBoot = !boot.bootId.empty() && boot.bootId == BootId() && now >= boot.sinceBoot;
+    return sameBoot ? _floor->universal.AddClamped(now - boot.sinceBoot) : _floor->universal;
+}
+
+std::optional<TimeSpan> NetworkTimeProvider::DeviceLead() const {
+    const auto network = NetworkUniversal();
+    if (!network) return std::nullopt;
+    return DeviceUniversal() - *network;
+}
+
+DateTime NetworkTimeProvider::UniversalNow() const {
+    const DateTime device = DeviceUniversal();
+    if (const auto lead = DeviceLead()) {
+        return Magnitude(*lead) <= ClockTolerance ? device : *NetworkUniversal();
+    }
+    const auto floor = FloorUniversal();
+    return floor ? std::max(device, *floor) : device;
+}
+
+DateTime NetworkTimeProvider::Now() const {
+    return UniversalNow().AddClamped(UtcOffset());
 }
 
 std::optional<DateTime> NetworkTimeProvider::CurrentDate() const {
-    const auto network = NetworkNow();
-    if (!network) return std::nullopt;
-    const DateTime device = DateTime::Now();
-    const TimeSpan apart = device - *network;
-    const bool agree = -ClockTolerance <= apart && apart <= ClockTolerance;
-    return (agree ? device : *network).Date();
+    if (!_reading) return std::nullopt;
+    return Today();
 }
 
-DateTime NetworkTimeProvider::TrustedNow() const {
-    if (const auto network = NetworkNow()) return *network;
-    const DateTime device = DateTime::Now();
-    const DateTime latest = std::max(_latestSeen, SavedLatest());
-    if (latest == DateTime()) return device;
-    return std::max(device, latest + GetHost().clock.UtcOffset());
+bool NetworkTimeProvider::IsDateHonest() const {
+    return _reading && Today() == DateTime::Today();
 }
 
-void NetworkTimeProvider::RememberLatest() {
-    const auto now = UniversalNow();
-    if (!now || *now < _latestSeen + RememberInterval) return;
-    _latestSeen = *now;
-    auto* saver = ManagersHolder::FindManager<DataSaver>();
-    if (saver && SavedLatest() < *now) saver->PutData(LatestTimeKey, *now);
+bool NetworkTimeProvider::IsClockSet() const {
+    const auto lead = DeviceLead();
+    return lead && Magnitude(*lead - _reading->deviceLead) > ClockSetThreshold;
+}
+
+bool NetworkTimeProvider::IsDateInDoubt() const {
+    if (!_reading || _differenceConfirmed || IsDateHonest() || IsClockSet()) return false;
+    return Magnitude(*DeviceLead()) <= DoubtReach;
+}
+
+DateTime NetworkTimeProvider::NextMidnight() const {
+    return Today().AddClamped(TimeSpan::FromDays(1)).AddClamped(-UtcOffset());
+}
+
+DateTime NetworkTimeProvider::Bounded(DateTime universal) const {
+    if (!_reading || TimeUntil(universal) <= TimeSpan::FromDays(1)) return universal;
+    return NextMidnight();
+}
+
+void NetworkTimeProvider::LoadFloor() {
+    const auto* saver = Saver();
+    if (!saver) return;
+    const auto universal = saver->GetData<DateTime>(LatestTimeKey, {}, IsWithinCalendar);
+    if (universal == DateTime()) return;
+    // A save from before the boot was noted down, or from another device: a floor alone.
+    _floor = Floor{universal, saver->GetData<BootMark>(LatestBootKey)};
+}
+
+void NetworkTimeProvider::SetFloor(DateTime universal) {
+    _floor = Floor{universal, {BootId(), SinceBoot()}};
+    auto* saver = Saver();
+    if (!saver) return;
+    saver->PutData(LatestTimeKey, _floor->universal);
+    saver->PutData(LatestBootKey, _floor->boot);
 }
 
 void NetworkTimeProvider::Update() {
     if (IsDateHonest()) _differenceConfirmed = false;
-    RememberLatest();
+    // The carried time moves the floor on, so that it holds also after the device restarts.
+    if (_reading && !_reading->fromDevice) {
+        const DateTime network = *NetworkUniversal();
+        if (!_floor || network - _floor->universal >= RememberInterval) SetFloor(network);
+    }
     if (ShouldAskAgain()) StartTask(this, Refresh());
     // At midnight the date moves on with no fetch; the features hear of it as after one.
     if (const auto date = CurrentDate(); date != _announcedDate) {
         _announcedDate = date;
         DateUpdatedEvent.Raise();
     }
-}
-
-bool NetworkTimeProvider::IsDateInDoubt() const {
-    if (!_reading || IsDateHonest()) return false;
-    if (_fetchesRunning > 0) return true;
-    // A difference that came about by itself, with no change of the device's date, is the carried
-    // time's doing as much as the device's: only the server can settle it.
-    if (!DeviceDateChangedSinceAsked()) return !_differenceConfirmed;
-    return IsReachable();
 }
 
 bool NetworkTimeProvider::ShouldAskAgain() const {
@@ -147,15 +208,16 @@ Routine NetworkTimeProvider::Refresh() {
 Task<std::optional<NetworkTimeProvider::Reading>> NetworkTimeProvider::GetCurrentTime() {
     Host& host = GetHost();
     if (GetStoredSettings().GetInt(DebugTimeKey) != 0) {
-        co_return Reading{host.clock.LocalNow() - host.clock.UtcOffset(), host.clock.SinceBoot(),
-                          true};
+        co_return Reading{DeviceUniversal(), host.clock.SinceBoot(), {}, true};
     }
     if (!host.device.IsInternetReachable()) co_return std::nullopt;
 
     try {
         const auto universal = co_await ComputeOnWorker(
             [&http = host.http, url = host.settings.timeServer] { return RequestTime(http, url); });
-        if (universal) co_return Reading{*universal, host.clock.SinceBoot()};
+        if (universal) {
+            co_return Reading{*universal, host.clock.SinceBoot(), DeviceUniversal() - *universal};
+        }
     } catch (const std::exception&) {
         // Whatever went wrong, there is simply no date.
     }

@@ -240,6 +240,15 @@ std::string DateTime::Format(std::string_view pattern) const {
     return FillPattern(pattern, "yMdHms", {Year(), Month(), Day(), Hour(), Minute(), Second()});
 }
 
+DateTime DateTime::AddClamped(TimeSpan span) const {
+    std::int64_t ticks = 0;
+    if (__builtin_add_overflow(_ticks, span.Ticks(), &ticks))
+        ticks = span < TimeSpan() ? 0 : MaxTicks;
+    DateTime date;
+    date._ticks = std::clamp<std::int64_t>(ticks, 0, MaxTicks);
+    return date;
+}
+
 DateTime DateTime::operator+(TimeSpan span) const {
     return FromTicks((TimeSpan::FromTicks(_ticks) + span).Ticks());
 }

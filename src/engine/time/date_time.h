@@ -124,6 +124,10 @@ public:
     /// Replaces yyyy, MM, dd, HH, mm and ss, or their single letters for no padding.
     std::string Format(std::string_view pattern) const;
 
+    /// Held at the first or the last moment of the calendar that it would pass: for dates read
+    /// from a save, which may hold anything.
+    DateTime AddClamped(TimeSpan span) const;
+
     DateTime operator+(TimeSpan span) const;
     DateTime operator-(TimeSpan span) const { return *this + -span; }
     TimeSpan operator-(DateTime other) const { return TimeSpan::FromTicks(_ticks - other._ticks); }

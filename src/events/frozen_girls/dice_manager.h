@@ -20,12 +20,16 @@ public:
     struct DiceContainer {
         static constexpr auto SavedName = "DiceManager.DiceContainer";
 
-        /// When the refill falls due.
+        /// When the refill falls due, in local time of the zone below.
         DateTime countDown;
         bool countDownActive = false;
+        /// The zone that the countdown was reckoned in: local time minus universal time. Saves
+        /// from before it was kept lack it.
+        std::optional<TimeSpan> utcOffset;
 
         void Describe(RecordFields& fields) {
             fields.Add("countDown", countDown).Add("countDownActive", countDownActive);
+            fields.Add("utcOffset", utcOffset);
         }
     };
 
@@ -33,13 +37,17 @@ public:
 
     BigInt CurrentDices() const { return _wallet->GetCurrency(FrozenGirlsEventCurrencyType::Dice); }
     /// Negative once the refill is due, and while none is coming.
-    TimeSpan TimeLeft() const { return _diceContainer.countDown - DateTime::Now(); }
+    TimeSpan TimeLeft() const;
 
     SavedObject GetInstance() const override { return SavedObject::Of(_diceContainer); }
 
 private:
     void FixedUpdate() override;
     void OnWalletUpdated(FrozenGirlsEventCurrencyType currency);
+    void StartCountDown();
+    /// In universal time.
+    DateTime DueMoment() const;
+    void SetDueMoment(DateTime universal);
 
     DiceContainer _diceContainer;
     ManagerReference<FrozenGirlsEventWallet> _wallet;

@@ -11,6 +11,7 @@ void CalendarManager::Initialize(config::Calendar calendar,
                                  CalendarSaveContainer calendarSaveContainer) {
     _calendar = std::move(calendar);
     _saved = calendarSaveContainer;
+    if (!_saved.utcOffset) _saved.utcOffset = NetworkTimeProvider::UtcOffset();
 }
 
 bool CalendarManager::IsCalendarAvailable() const {
@@ -18,7 +19,9 @@ bool CalendarManager::IsCalendarAvailable() const {
 }
 
 TimeSpan CalendarManager::GetTimeLeft() const {
-    return _saved.lastCollectedDate.Date().AddDays(1) - DateTime::Now();
+    const DateTime reset = _saved.lastCollectedDate.Date().AddClamped(TimeSpan::FromDays(1));
+    const DateTime due = NetworkTimeProvider::MomentOf(reset, _saved.utcOffset);
+    return _networkTimeProvider->TimeUntil(_networkTimeProvider->Bounded(due));
 }
 
 int CalendarManager::MonthlyTrackLength() const {
@@ -33,7 +36,8 @@ void CalendarManager::IncreaseIndex() {
     // The event numbers the day that comes next.
     _analyticsManager->SendCustomEvent(
         "calendar_collected", {{"day", _saved.dailyIndex + 1}, {"month", _saved.monthlyIndex + 1}});
-    _saved.lastCollectedDate = DateTime::Now();
+    _saved.lastCollectedDate = _networkTimeProvider->Now();
+    _saved.utcOffset = NetworkTimeProvider::UtcOffset();
     _timeLeft = GetTimeLeft();
     CalendarTimerActivatedEvent.Raise();
 }

@@ -24,11 +24,15 @@ public:
         int dailyIndex = 0;
         /// Collections since the monthly track last started.
         int monthlyIndex = 0;
+        /// In local time of the zone below.
         DateTime lastCollectedDate;
+        /// The zone of the last collection: local time minus universal time. Saves from before
+        /// it was kept lack it.
+        std::optional<TimeSpan> utcOffset;
 
         void Describe(RecordFields& fields) {
             fields.Add("dailyIndex", dailyIndex).Add("monthlyIndex", monthlyIndex);
-            fields.Add("lastCollectedDate", lastCollectedDate);
+            fields.Add("lastCollectedDate", lastCollectedDate).Add("utcOffset", utcOffset);
         }
     };
 
@@ -37,7 +41,8 @@ public:
     /// Only while the network confirms the device's date.
     bool IsCalendarAvailable() const;
     bool IsRewardAvailable() const { return _timeLeft <= TimeSpan() && IsCalendarAvailable(); }
-    /// Until the next reward.
+    /// Until the next reward: the midnight after the last collection, in the zone it was made in,
+    /// so that a journey east does not bring it forward.
     TimeSpan GetTimeLeft() const;
     /// The same, as of the last fixed step or collection.
     TimeSpan TimeLeft() const { return _timeLeft; }

@@ -1,5 +1,7 @@
 #include "rewards/photo_packs/photo_pack_manager.h"
 
+#include <algorithm>
+
 #include "core/network/network_time_provider.h"
 #include "core/util/date_time_extensions.h"
 #include "core/util/list_extensions.h"
@@ -13,10 +15,17 @@ struct WeekWindow {
     DateTime closes;
 };
 
+/// Weeks can be reckoned around it: a date read from a save may lie anywhere in the calendar.
+DateTime WithinWeeks(DateTime date) {
+    constexpr TimeSpan Margin = TimeSpan::FromDays(21);
+    return std::clamp(date, DateTime::MinValue().AddClamped(Margin),
+                      DateTime::MaxValue().AddClamped(-Margin));
+}
+
 /// The pack's window in the week of that date, which may lie ahead or be over. None lasts more than
 /// a week.
 WeekWindow WindowOf(const config::PhotoPack& pack, DateTime date) {
-    const DateTime opens = StartOfWeek(date, pack.startDay);
+    const DateTime opens = StartOfWeek(WithinWeeks(date), pack.startDay);
     return {opens, GetNextDate(opens, opens.AddDays(pack.duration).GetDayOfWeek())};
 }
 
@@ -38,16 +47,18 @@ void PhotoPackManager::Initialize(config::PhotoPacks photoPacks,
 
 void PhotoPackManager::CheckPacksVisibility() {
     if (!_networkTimeProvider->IsDateHonest()) return;
-    const auto now = DateTime::Now();
     // A pack that ran out while the game was closed makes way for this week's at once.
-    ExpireDue(now);
+    ExpireDue();
+    // Once the dates agree, a pack starts by the device's time of day.
+    const auto now = NetworkTimeProvider::DeviceNow();
     for (const auto& pack : _photoPacks.packs) {
         if (GetPackProgress(pack.id) || !CanStart(pack, now)) continue;
         if (const auto* expired = FindEntry(pack.id)) {
             if (expired->endDate == WindowOf(pack, now).closes) continue;
             Remove(*expired);
         }
-        _packsProgress.push_back({.id = pack.id, .endDate = now.Date().AddDays(pack.duration)});
+        _packsProgress.push_back(
+            {.id = pack.id, .endDate = now.Date().AddClamped(TimeSpan::FromDays(pack.duration))});
     }
     PacksUpdatedEvent.Raise();
 }
@@ -79,7 +90,7 @@ std::vector<config::PhotoPack> PhotoPackManager::GetActivePacks() const {
 
 TimeSpan PhotoPackManager::GetTimeLeft(std::string_view packId) const {
     const auto* progress = GetPackProgress(packId);
-    return progress ? progress->endDate - DateTime::Now() : TimeSpan::MinValue();
+    return progress ? progress->endDate - _networkTimeProvider->Now() : TimeSpan::MinValue();
 }
 
 bool PhotoPackManager::IsPackCompleted(std::string_view packId) const {
@@ -111,10 +122,11 @@ void PhotoPackManager::ApplyReward(std::string_view packId, int index) {
 }
 
 void PhotoPackManager::FixedUpdate() {
-    ExpireDue(DateTime::Now());
+    ExpireDue();
 }
 
-void PhotoPackManager::ExpireDue(DateTime now) {
+void PhotoPackManager::ExpireDue() {
+    const DateTime now = _networkTimeProvider->Now();
     // A date that the server is being asked about costs no pack until it has answered.
     const bool dishonest =
         !_networkTimeProvider->IsDateHonest() && !_networkTimeProvider->IsDateInDoubt();
@@ -136,7 +148,7 @@ void PhotoPackManager::Expire(PackProgress& progress) {
     // day names the window it ran in. The expired entry keeps the window's end until the pack
     // starts in another window, which only an honest date reaches: read off the device's clock,
     // which the player moves, the window could be let go or moved.
-    const DateTime started = progress.endDate.AddDays(-pack->duration);
+    const DateTime started = progress.endDate.AddClamped(-TimeSpan::FromDays(pack->duration));
     progress.index = PackProgress::Expired;
     progress.endDate = WindowOf(*pack, started).closes;
 }

@@ -73,7 +73,7 @@ private:
     PackProgress* FindEntry(std::string_view packId);
     void Remove(const PackProgress& progress);
     /// Drops the running packs that have ended, or that the date no longer allows.
-    void ExpireDue(DateTime now);
+    void ExpireDue();
     void Expire(PackProgress& progress);
 
     config::PhotoPacks _photoPacks;

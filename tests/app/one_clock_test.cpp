@@ -1,0 +1,373 @@
+// The rewards of the day follow one clock: against a player who moves the device's clock, its zone
+// and the network, and beside them the honest player, who never waits.
+#include "events/frozen_girls/dice_manager.h"
+#include "rewards/calendar/calendar_manager.h"
+#include "rewards/photo_packs/photo_pack_manager.h"
+#include "support/rules_test.h"
+
+namespace quorral {
+namespace {
+
+using events::frozen_girls::DiceManager;
+using events::frozen_girls::FrozenGirlsEventWallet;
+using events::frozen_girls::FrozenGirlsEventCurrencyType::Dice;
+using platform::NetworkState;
+using rewards::calendar::CalendarManager;
+using rewards::photo_packs::PackProgress;
+using rewards::photo_packs::PhotoPackManager;
+
+/// Friday 2027-03-05, 20:00, universal time and the device's first zone alike.
+const DateTime Friday8pm(2027, 3, 5, 20);
+/// The midnight that follows it.
+const DateTime Saturday(2027, 3, 6);
+
+class OneClockTest : public RulesTest {
+protected:
+    /// A new game of a player past every tutorial, with the network on, the world at that time
+    /// and the device's clock `deviceOff` from it.
+    void StartAt(DateTime local, TimeSpan deviceOff = {}) {
+        for (const char* id : tutorial::AllIds) StoreTutorialCompleted(id);
+        GetStoredSettings().Save();
+        host.Quit();
+        host.data.Remove(SaveFile::Name);
+        host.data.Remove(SaveFile::PreviousName);
+        host.network.state = NetworkState::On;
+        host.clock.ShiftZone(-host.clock.UtcOffset());
+        host.clock.Reset(local);
+        host.clock.Set(deviceOff);
+        RestartGame();
+        Run(1);
+    }
+    /// Time passes, the game running or the device asleep; then a few frames run.
+    void Sleep(TimeSpan span) {
+        host.clock.Pass(span);
+        RunFrames(3);
+    }
+    /// Until that moment, in universal time.
+    void SleepUntil(DateTime universal) { Sleep(universal - host.clock.World()); }
+    void SetClock(TimeSpan change) {
+        host.clock.Set(change);
+        RunFrames(3);
+    }
+    void MoveZone(TimeSpan change) {
+        host.clock.ShiftZone(change);
+        RunFrames(3);
+    }
+    void Network(NetworkState state) {
+        host.network.state = state;
+        RunFrames(3);
+    }
+    void ComeBack() {
+        GetEngine().SetFocused(false);
+        RunFrames(1);
+        GetEngine().SetFocused(true);
+        Run(0.5);
+    }
+
+    static BigInt DiceHeld() { return Get<DiceManager>().CurrentDices(); }
+    static void SetDice(int count) { Get<FrozenGirlsEventWallet>().SetCurrency(Dice, count); }
+    static int Step(std::string_view packId) { return Get<PhotoPackManager>().GetStep(packId); }
+    int Refills() const {
+        const auto sources = Reported("product_movement", "source");
+        return static_cast<int>(std::count(sources.begin(), sources.end(), "dice_manager"));
+    }
+    /// Takes the day's gift when the calendar offers it.
+    void TryTheGift() {
+        if (!Get<CalendarManager>().IsRewardAvailable()) return;
+        Get<CalendarManager>().IncreaseIndex();
+        ++_gifts;
+    }
+
+    int _gifts = 0;
+};
+
+/// A daily reward, as the player plays for it: the dice, spent whenever there are any, or the
+/// calendar's gift, taken whenever it is offered.
+struct Daily {
+    const char* name;
+    void (*play)(OneClockTest&);
+    int (*paid)(const OneClockTest&);
+};
+
+class DailyRewardTest : public OneClockTest, public testing::WithParamInterface<Daily> {
+protected:
+    void Play() { GetParam().play(*this); }
+    int Paid() const { return GetParam().paid(*this); }
+
+public:
+    static void SpendAll(OneClockTest&) {
+        if (DiceHeld() > 0) SetDice(0);
+    }
+    static int RefillsOf(const OneClockTest& test) { return test.Refills(); }
+    static void TakeGift(OneClockTest& test) { static_cast<DailyRewardTest&>(test).TryTheGift(); }
+    static int GiftsOf(const OneClockTest& test) {
+        return static_cast<const DailyRewardTest&>(test)._gifts;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , DailyRewardTest,
+    testing::Values(Daily{"dice", DailyRewardTest::SpendAll, DailyRewardTest::RefillsOf},
+                    Daily{"calendar", DailyRewardTest::TakeGift, DailyRewardTest::GiftsOf}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// One step of a history that plays out after the reward was taken on Friday at 20:00.
+struct History {
+    const char* name;
+    std::function<void(DailyRewardTest&)> run;
+    /// Paid by the end, beyond the first.
+    int more;
+};
+
+TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
+    const History histories[] = {
+        {"round trips east and west, online",
+         [](DailyRewardTest& test) {
+             for (int trip = 0; trip < 4; ++trip) {
+                 test.MoveZone(Hours(5));
+                 test.Play();
+                 test.MoveZone(-Hours(5));
+                 test.Play();
+                 test.Sleep(Minutes(1));
+             }
+         },
+         0},
+        {"one hop east",
+         [](DailyRewardTest& test) {
+             test.MoveZone(Hours(5));
+             test.Play();
+             test.SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+             test.Play();
+         },
+         0},
+        {"across the date line and back",
+         [](DailyRewardTest& test) {
+             test.MoveZone(Hours(14));
+             test.Play();
+             test.MoveZone(-Hours(26));
+             test.Play();
+             test.MoveZone(Hours(12));
+             test.Play();
+         },
+         0},
+        {"one hop east, then the midnight that was left",
+         [](DailyRewardTest& test) {
+             test.MoveZone(Hours(5));
+             test.SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             test.Play();
+         },
+         1},
+        {"a flight nine hours west and back, online",
+         [](DailyRewardTest& test) {
+             test.MoveZone(-Hours(9));
+             test.Play();
+             // No later than the midnight of the zone that was left...
+             test.SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             test.Play();
+             // ...and the next one by the new zone's.
+             test.SleepUntil(Saturday + Hours(9) + TimeSpan::FromSeconds(20));
+             test.Play();
+             test.MoveZone(Hours(9));
+             test.Play();
+             test.SleepUntil(Saturday + Hours(48) - Minutes(1));
+             test.Play();
+             test.SleepUntil(Saturday + Hours(48) + TimeSpan::FromSeconds(20));
+             test.Play();
+         },
+         4},
+        {"online every day",
+         [](DailyRewardTest& test) {
+             for (int day = 0; day < 3; ++day) {
+                 test.SleepUntil(Saturday + Hours(24 * day) - TimeSpan::FromSeconds(20));
+                 test.Play();
+                 test.SleepUntil(Saturday + Hours(24 * day) + TimeSpan::FromSeconds(20));
+                 test.Play();
+             }
+         },
+         3},
+        {"two days offline",
+         [](DailyRewardTest& test) {
+             test.Network(NetworkState::Off);
+             test.Sleep(Hours(50));
+             test.Play();
+             test.Network(NetworkState::On);
+             test.ComeBack();
+             test.Play();
+         },
+         1},
+        {"asleep across midnight",
+         [](DailyRewardTest& test) {
+             test.host.clock.Pass(Hours(10));
+             test.ComeBack();
+             test.Play();
+         },
+         1},
+        {"daylight saving ends in a running game",
+         [](DailyRewardTest& test) {
+             test.SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             test.Play();
+             // The next comes at the midnight of the zone it was reckoned in, now 23:00.
+             test.MoveZone(-Hours(1));
+             test.SleepUntil(Saturday + Hours(24) - TimeSpan::FromSeconds(20));
+             test.Play();
+             test.SleepUntil(Saturday + Hours(24) + TimeSpan::FromSeconds(20));
+             test.Play();
+         },
+         2},
+    };
+    for (const History& history : histories) {
+        SCOPED_TRACE(history.name);
+        _gifts = 0;
+        StartAt(Friday8pm);
+        const int before = Paid();
+        Play();
+        history.run(*this);
+        EXPECT_EQ(Paid() - before, (GetParam().paid == GiftsOf ? 1 : 0) + history.more);
+    }
+}
+
+TEST_P(DailyRewardTest, AClockAFewMinutesOffIsPaidOnceAtItsOwnMidnight) {
+    for (const TimeSpan off : {Minutes(9), -Minutes(5)}) {
+        SCOPED_TRACE(testing::Message() << "device off by " << off.TotalMinutes() << " min");
+        _gifts = 0;
+        StartAt(DateTime(2027, 3, 5, 23, 40), off);
+        Play();
+        const int before = Paid();
+        std::optional<DateTime> paidAt;
+        for (int minute = 0; minute < 40; ++minute) {
+            Sleep(Minutes(1));
+            Play();
+            if (!paidAt && Paid() > before) paidAt = DateTime::Now();
+        }
+        EXPECT_EQ(Paid() - before, 1);
+        ASSERT_TRUE(paidAt);
+        EXPECT_EQ(paidAt->Date(), Saturday);
+        EXPECT_LT(paidAt->TimeOfDay(), Minutes(2)) << "paid at " << paidAt->ToString();
+    }
+}
+
+TEST_F(OneClockTest, ASlowClockShowsTheRefillAtItsOwnMidnight) {
+    StartAt(DateTime(2027, 3, 6, 0, 1), -Minutes(5));
+    SetDice(0);
+    EXPECT_GT(Get<DiceManager>().TimeLeft(), Minutes(3));
+    EXPECT_LT(Get<DiceManager>().TimeLeft(), Minutes(5));
+}
+
+TEST_F(OneClockTest, ADifferenceOfASetClockIsNeverInDoubt) {
+    // The weekend pack runs; late on Saturday, offline, the clock goes back within the date.
+    StartAt(DateTime(2027, 3, 5, 13));
+    Get<PhotoPackManager>().CompleteStep("weekend");
+    SleepUntil(DateTime(2027, 3, 6, 23));
+    Network(NetworkState::Off);
+    SetClock(-Hours(22));
+    ASSERT_EQ(Step("weekend"), 1) << "the dates still agree";
+    SleepUntil(DateTime(2027, 3, 7, 0, 1));
+    EXPECT_FALSE(Get<NetworkTimeProvider>().IsDateInDoubt());
+    EXPECT_EQ(Step("weekend"), -1) << "the pack was kept for a set clock";
+
+    // A clock that drifted a quarter of an hour slow is given the doubt until its own midnight.
+    StartAt(DateTime(2027, 3, 5, 13), -Minutes(15));
+    Get<PhotoPackManager>().CompleteStep("weekend");
+    Network(NetworkState::Off);
+    SleepUntil(DateTime(2027, 3, 7, 0, 5));
+    EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateInDoubt());
+    EXPECT_EQ(Step("weekend"), 1);
+    SleepUntil(DateTime(2027, 3, 7, 0, 16));
+    EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+    EXPECT_EQ(Step("weekend"), 1);
+}
+
+TEST_F(OneClockTest, TheLatestTimeSeenIsAFloorNeverALock) {
+    struct Case {
+        const char* name;
+        DateTime saved;
+        /// The countdown that the save holds.
+        DiceManager::DiceContainer dice;
+    };
+    const Case cases[] = {
+        {"a wrong answer in 2100, the refill reckoned from it",
+         DateTime(2100, 1, 1),
+         {DateTime(2100, 1, 2), true}},
+        {"a time at the calendar's end, no countdown", DateTime(9999, 12, 31), {}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        StartAt(Friday8pm);
+        SetDice(0);
+        // Loaded offline, where the floor is all there is, then online.
+        host.network.state = NetworkState::Off;
+        KillAndRestartWith<DataSaver>([&](DataSaver& saver) {
+            saver.PutData(NetworkTimeProvider::LatestTimeKey, row.saved);
+        });
+        KillAndRestartWith<DiceManager::DiceContainer>(
+            [&](DiceManager::DiceContainer& dice) { dice = row.dice; });
+        EXPECT_TRUE(Get<DiceManager>().TimeLeft() > TimeSpan()) << "a countdown runs";
+        Network(NetworkState::On);
+        ComeBack();
+        const int before = Refills();
+        EXPECT_LT(Get<DataSaver>().GetData<DateTime>(NetworkTimeProvider::LatestTimeKey),
+                  DateTime(2028, 1, 1));
+        SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+        EXPECT_EQ(Refills(), before);
+        SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+        EXPECT_EQ(Refills(), before + 1) << "the refill at the next midnight";
+    }
+}
+
+TEST_F(OneClockTest, AClockPutBackBeforeAnOfflineLaunchBringsNoRefillForward) {
+    for (const bool restarted : {false, true}) {
+        SCOPED_TRACE(restarted ? "the device restarted" : "the same boot");
+        StartAt(Friday8pm);
+        SetDice(1);
+        RunFrames(3);
+        host.Quit();
+        host.clock.Pass(Hours(2));
+        if (restarted) host.clock.Restart();
+        host.network.state = NetworkState::Off;
+        host.clock.Set(-TimeSpan::FromDays(1));
+        RestartGame();
+        SetDice(0);
+        const int before = Refills();
+        // Set right again, online, before the real midnight.
+        SetClock(TimeSpan::FromDays(1));
+        Network(NetworkState::On);
+        ComeBack();
+        SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+        EXPECT_EQ(Refills(), before);
+        SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+        EXPECT_EQ(Refills(), before + 1);
+    }
+}
+
+TEST_F(OneClockTest, SavedDatesAtTheEndsOfTheCalendarStartAndPlay) {
+    const DateTime ends[] = {DateTime::MinValue(), DateTime::MaxValue()};
+    const TimeSpan zones[] = {-Hours(12), Hours(14)};
+    for (const DateTime end : ends) {
+        for (const TimeSpan zone : zones) {
+            SCOPED_TRACE(testing::Message() << end.ToString() << " in zone " << zone.TotalHours());
+            StartAt(DateTime(2027, 3, 5, 13));
+            Get<PhotoPackManager>().CompleteStep("weekend");
+            MoveZone(zone);
+            SetDice(0);
+            KillAndRestartWith<std::vector<PackProgress>>([&](auto& packs) {
+                for (auto& pack : packs) pack.endDate = end;
+            });
+            KillAndRestartWith<DiceManager::DiceContainer>([&](auto& dice) {
+                dice.countDown = end;
+                dice.utcOffset = zone;
+            });
+            KillAndRestartWith<CalendarManager::CalendarSaveContainer>([&](auto& calendar) {
+                calendar.lastCollectedDate = end;
+                calendar.utcOffset = zone;
+            });
+            ASSERT_TRUE(IsInMainScene());
+            Sleep(Hours(30));
+            ComeBack();
+            EXPECT_GE(DiceHeld(), 0);
+            host.clock.ShiftZone(-zone);
+        }
+    }
+}
+
+}
+}
