@@ -83,38 +83,27 @@ protected:
 
 /// A daily reward, as the player plays for it: the dice, spent whenever there are any, or the
 /// calendar's gift, taken whenever it is offered.
-struct Daily {
-    const char* name;
-    void (*play)(OneClockTest&);
-    int (*paid)(const OneClockTest&);
-};
+enum class Daily { Dice, Calendar };
 
 class DailyRewardTest : public OneClockTest, public testing::WithParamInterface<Daily> {
 protected:
-    void Play() { GetParam().play(*this); }
-    int Paid() const { return GetParam().paid(*this); }
-
-public:
-    static void SpendAll(OneClockTest&) {
+    bool IsCalendar() const { return GetParam() == Daily::Calendar; }
+    void Play() {
+        if (IsCalendar()) return TryTheGift();
         if (DiceHeld() > 0) SetDice(0);
     }
-    static int RefillsOf(const OneClockTest& test) { return test.Refills(); }
-    static void TakeGift(OneClockTest& test) { static_cast<DailyRewardTest&>(test).TryTheGift(); }
-    static int GiftsOf(const OneClockTest& test) {
-        return static_cast<const DailyRewardTest&>(test)._gifts;
-    }
+    int Paid() const { return IsCalendar() ? _gifts : Refills(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    , DailyRewardTest,
-    testing::Values(Daily{"dice", DailyRewardTest::SpendAll, DailyRewardTest::RefillsOf},
-                    Daily{"calendar", DailyRewardTest::TakeGift, DailyRewardTest::GiftsOf}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, DailyRewardTest, testing::Values(Daily::Dice, Daily::Calendar),
+                         [](const auto& info) {
+                             return info.param == Daily::Dice ? "Dice" : "Calendar";
+                         });
 
 /// One step of a history that plays out after the reward was taken on Friday at 20:00.
 struct History {
     const char* name;
-    std::function<void(DailyRewardTest&)> run;
+    std::function<void()> run;
     /// Paid by the end, beyond the first.
     int more;
 };
@@ -122,96 +111,96 @@ struct History {
 TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
     const History histories[] = {
         {"round trips east and west, online",
-         [](DailyRewardTest& test) {
+         [this] {
              for (int trip = 0; trip < 4; ++trip) {
-                 test.MoveZone(Hours(5));
-                 test.Play();
-                 test.MoveZone(-Hours(5));
-                 test.Play();
-                 test.Sleep(Minutes(1));
+                 MoveZone(Hours(5));
+                 Play();
+                 MoveZone(-Hours(5));
+                 Play();
+                 Sleep(Minutes(1));
              }
          },
          0},
         {"one hop east",
-         [](DailyRewardTest& test) {
-             test.MoveZone(Hours(5));
-             test.Play();
-             test.SleepUntil(Saturday - TimeSpan::FromSeconds(20));
-             test.Play();
+         [this] {
+             MoveZone(Hours(5));
+             Play();
+             SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+             Play();
          },
          0},
         {"across the date line and back",
-         [](DailyRewardTest& test) {
-             test.MoveZone(Hours(14));
-             test.Play();
-             test.MoveZone(-Hours(26));
-             test.Play();
-             test.MoveZone(Hours(12));
-             test.Play();
+         [this] {
+             MoveZone(Hours(14));
+             Play();
+             MoveZone(-Hours(26));
+             Play();
+             MoveZone(Hours(12));
+             Play();
          },
          0},
         {"one hop east, then the midnight that was left",
-         [](DailyRewardTest& test) {
-             test.MoveZone(Hours(5));
-             test.SleepUntil(Saturday + TimeSpan::FromSeconds(20));
-             test.Play();
+         [this] {
+             MoveZone(Hours(5));
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             Play();
          },
          1},
         {"a flight nine hours west and back, online",
-         [](DailyRewardTest& test) {
-             test.MoveZone(-Hours(9));
-             test.Play();
+         [this] {
+             MoveZone(-Hours(9));
+             Play();
              // No later than the midnight of the zone that was left...
-             test.SleepUntil(Saturday + TimeSpan::FromSeconds(20));
-             test.Play();
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             Play();
              // ...and the next one by the new zone's.
-             test.SleepUntil(Saturday + Hours(9) + TimeSpan::FromSeconds(20));
-             test.Play();
-             test.MoveZone(Hours(9));
-             test.Play();
-             test.SleepUntil(Saturday + Hours(48) - Minutes(1));
-             test.Play();
-             test.SleepUntil(Saturday + Hours(48) + TimeSpan::FromSeconds(20));
-             test.Play();
+             SleepUntil(Saturday + Hours(9) + TimeSpan::FromSeconds(20));
+             Play();
+             MoveZone(Hours(9));
+             Play();
+             SleepUntil(Saturday + Hours(48) - Minutes(1));
+             Play();
+             SleepUntil(Saturday + Hours(48) + TimeSpan::FromSeconds(20));
+             Play();
          },
          4},
         {"online every day",
-         [](DailyRewardTest& test) {
+         [this] {
              for (int day = 0; day < 3; ++day) {
-                 test.SleepUntil(Saturday + Hours(24 * day) - TimeSpan::FromSeconds(20));
-                 test.Play();
-                 test.SleepUntil(Saturday + Hours(24 * day) + TimeSpan::FromSeconds(20));
-                 test.Play();
+                 SleepUntil(Saturday + Hours(24 * day) - TimeSpan::FromSeconds(20));
+                 Play();
+                 SleepUntil(Saturday + Hours(24 * day) + TimeSpan::FromSeconds(20));
+                 Play();
              }
          },
          3},
         {"two days offline",
-         [](DailyRewardTest& test) {
-             test.Network(NetworkState::Off);
-             test.Sleep(Hours(50));
-             test.Play();
-             test.Network(NetworkState::On);
-             test.ComeBack();
-             test.Play();
+         [this] {
+             Network(NetworkState::Off);
+             Sleep(Hours(50));
+             Play();
+             Network(NetworkState::On);
+             ComeBack();
+             Play();
          },
          1},
         {"asleep across midnight",
-         [](DailyRewardTest& test) {
-             test.host.clock.Pass(Hours(10));
-             test.ComeBack();
-             test.Play();
+         [this] {
+             host.clock.Pass(Hours(10));
+             ComeBack();
+             Play();
          },
          1},
         {"daylight saving ends in a running game",
-         [](DailyRewardTest& test) {
-             test.SleepUntil(Saturday + TimeSpan::FromSeconds(20));
-             test.Play();
+         [this] {
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             Play();
              // The next comes at the midnight of the zone it was reckoned in, now 23:00.
-             test.MoveZone(-Hours(1));
-             test.SleepUntil(Saturday + Hours(24) - TimeSpan::FromSeconds(20));
-             test.Play();
-             test.SleepUntil(Saturday + Hours(24) + TimeSpan::FromSeconds(20));
-             test.Play();
+             MoveZone(-Hours(1));
+             SleepUntil(Saturday + Hours(24) - TimeSpan::FromSeconds(20));
+             Play();
+             SleepUntil(Saturday + Hours(24) + TimeSpan::FromSeconds(20));
+             Play();
          },
          2},
     };
@@ -221,8 +210,8 @@ TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
         StartAt(Friday8pm);
         const int before = Paid();
         Play();
-        history.run(*this);
-        EXPECT_EQ(Paid() - before, (GetParam().paid == GiftsOf ? 1 : 0) + history.more);
+        history.run();
+        EXPECT_EQ(Paid() - before, (IsCalendar() ? 1 : 0) + history.more);
     }
 }
 
@@ -287,7 +276,7 @@ TEST_F(OneClockTest, TheLatestTimeSeenIsAFloorNeverALock) {
     const Case cases[] = {
         {"a wrong answer in 2100, the refill reckoned from it",
          DateTime(2100, 1, 1),
-         {DateTime(2100, 1, 2), true}},
+         {DateTime(2100, 1, 2), true, {}}},
         {"a time at the calendar's end, no countdown", DateTime(9999, 12, 31), {}},
     };
     for (const Case& row : cases) {

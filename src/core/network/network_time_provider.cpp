@@ -69,9 +69,12 @@ Routine NetworkTimeProvider::Initialize() {
     ++_fetchesRunning;
     _reading = co_await GetCurrentTime();
     --_fetchesRunning;
-    // The server's word is the floor, also when it is earlier than the one seen before: one wrong
-    // answer must not hold the time up for good.
-    if (_reading && !_reading->fromDevice) SetFloor(_reading->universal);
+    // A floor after the server's time came from a wrong answer, or a clock put forward: the
+    // server's word brings it down, so that it cannot hold the time up for good.
+    if (_reading && !_reading->fromDevice && _floor &&
+        *FloorUniversal() - _reading->universal > ClockTolerance) {
+        SetFloor(_reading->universal);
+    }
     _differenceConfirmed = _reading && !IsDateHonest();
     _announcedDate = CurrentDate();
     DateUpdatedEvent.Raise();
@@ -99,11 +102,14 @@ std::optional<TimeSpan> NetworkTimeProvider::DeviceLead() const {
 
 DateTime NetworkTimeProvider::UniversalNow() const {
     const DateTime device = DeviceUniversal();
-    if (const auto lead = DeviceLead()) {
-        return Magnitude(*lead) <= ClockTolerance ? device : *NetworkUniversal();
+    DateTime now = device;
+    if (const auto lead = DeviceLead(); lead && Magnitude(*lead) > ClockTolerance) {
+        now = *NetworkUniversal();
     }
+    // Never before a time already answered: a clock put back within the tolerance, even across
+    // midnight, must not bring back the day before.
     const auto floor = FloorUniversal();
-    return floor ? std::max(device, *floor) : device;
+    return floor ? std::max(now, *floor) : now;
 }
 
 DateTime NetworkTimeProvider::Now() const {
@@ -125,7 +131,14 @@ bool NetworkTimeProvider::IsClockSet() const {
 }
 
 bool NetworkTimeProvider::IsDateInDoubt() const {
-    if (!_reading || _differenceConfirmed || IsDateHonest() || IsClockSet()) return false;
+    if (!_reading || _differenceConfirmed || IsDateHonest()) return false;
+    const TimeSpan jump = *DeviceLead() - _reading->deviceLead;
+    // Put back: the player's doing, since no sleep moves a clock back.
+    if (jump < -ClockSetThreshold) return false;
+    // Put forward, or a sleep that the boot clock missed: the server, when it can be reached,
+    // settles it at once.
+    if (jump > ClockSetThreshold) return IsReachable();
+    // A clock that drifts.
     return Magnitude(*DeviceLead()) <= DoubtReach;
 }
 
@@ -145,22 +158,30 @@ void NetworkTimeProvider::LoadFloor() {
     if (universal == DateTime()) return;
     // A save from before the boot was noted down, or from another device: a floor alone.
     _floor = Floor{universal, saver->GetData<BootMark>(LatestBootKey)};
+    _floorWritten = universal;
 }
 
 void NetworkTimeProvider::SetFloor(DateTime universal) {
     _floor = Floor{universal, {BootId(), SinceBoot()}};
+    _floorWritten = universal;
     auto* saver = Saver();
     if (!saver) return;
     saver->PutData(LatestTimeKey, _floor->universal);
     saver->PutData(LatestBootKey, _floor->boot);
 }
 
+void NetworkTimeProvider::RaiseFloor(DateTime universal) {
+    if (universal - _floorWritten >= RememberInterval) return SetFloor(universal);
+    _floor = Floor{universal, {BootId(), SinceBoot()}};
+}
+
 void NetworkTimeProvider::Update() {
     if (IsDateHonest()) _differenceConfirmed = false;
-    // The carried time moves the floor on, so that it holds also after the device restarts.
-    if (_reading && !_reading->fromDevice) {
-        const DateTime network = *NetworkUniversal();
-        if (!_floor || network - _floor->universal >= RememberInterval) SetFloor(network);
+    // The floor follows the time answered, and is written down now and then, so that it holds
+    // also in the next launch, and after the device restarts.
+    if (!_reading || !_reading->fromDevice) {
+        const DateTime now = UniversalNow();
+        if (!_floor || now > *FloorUniversal()) RaiseFloor(now);
     }
     if (ShouldAskAgain()) StartTask(this, Refresh());
     // At midnight the date moves on with no fetch; the features hear of it as after one.

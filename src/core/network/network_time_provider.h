@@ -25,9 +25,9 @@ class NetworkTimeProvider : public Component, public IManager {
 public:
     /// The stored setting that makes the device's clock stand in for the network's.
     static constexpr auto DebugTimeKey = "DebugTime";
-    /// The saved latest network time seen, in universal time: a floor under the time, even in a
-    /// launch without a network. Beside it, the device's boot that it was seen in and the boot
-    /// clock then, so that while the device has not restarted it also tells how long has passed.
+    /// The saved latest time seen, in universal time: a floor under the time, even in a launch
+    /// without a network. Beside it, the device's boot that it was seen in and the boot clock then,
+    /// so that while the device has not restarted it also tells how long has passed.
     static constexpr auto LatestTimeKey = "NetworkTime_LatestSeen";
     static constexpr auto LatestBootKey = "NetworkTime_LatestSeenBoot";
     /// A device whose clock is this close to the server's counts as agreeing with it, and its own
@@ -51,8 +51,8 @@ public:
     Routine Initialize();
 
     /// Now, in local time: the device's while its clock is within the tolerance of the server's,
-    /// else the server's. Without a reading, the device's, but never before the latest network
-    /// time seen, carried on while the device has not restarted.
+    /// else the server's; without a reading, the device's. Never before the latest time seen, the
+    /// latest that this clock has answered, carried on while the device has not restarted.
     DateTime Now() const;
     /// The same moment in universal time.
     DateTime UniversalNow() const;
@@ -65,9 +65,11 @@ public:
     std::optional<DateTime> CurrentDate() const;
     /// Whether the network's date is known and is the device's date of today.
     bool IsDateHonest() const;
-    /// The dates differ, on a device whose clock nobody has set since the server last answered and
-    /// which is no further off than a clock drifts, and the server has not yet had its say about
-    /// the difference. Until it answers, nothing is paid for the date, nor anything dropped for it.
+    /// The dates differ, and the server has not yet had its say about it: on a device whose clock
+    /// nobody has set since the server last answered and which is no further off than a clock
+    /// drifts, or whose clock has jumped forward, as after a sleep that the boot clock missed,
+    /// while the server can be reached. A clock put back is never in doubt. Until the server
+    /// answers, nothing is paid for the date, nor anything dropped for it.
     bool IsDateInDoubt() const;
     /// The device's clock has moved against its boot clock since the server last answered.
     bool IsClockSet() const;
@@ -140,10 +142,15 @@ private:
     /// How far the device's clock is ahead of the server's now.
     std::optional<TimeSpan> DeviceLead() const;
     void LoadFloor();
+    /// Also writes it down.
     void SetFloor(DateTime universal);
+    /// Writes it down once it has moved on far enough.
+    void RaiseFloor(DateTime universal);
 
     std::optional<Reading> _reading;
     std::optional<Floor> _floor;
+    /// What the save holds of the floor.
+    DateTime _floorWritten;
     /// The date that listeners last heard of.
     std::optional<DateTime> _announcedDate;
     /// When the last fetch began: the device's date and the real time.
