@@ -39,9 +39,9 @@ TEST_F(ReachabilityTest, TheDeviceIsAskedAboutOnceASecondAndTheAnswerFollowsTheN
     game.Device().presence.SetMinimized(false);
     EXPECT_FALSE(Connected()) << "after a pause";
 
-    // A boot clock that went back tells nothing of the answer's age.
+    // A boot clock that began again tells nothing of the answer's age.
     SetNetwork(NetworkState::On);
-    game.Device().clock.sinceBoot -= TimeSpan::FromSeconds(5);
+    game.Device().clock.Restart();
     EXPECT_TRUE(Connected());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/network/reachability.h"
 #include "core/save/data_saver.h"
 #include "engine/host/host.h"
 #include "engine/host/stored_settings.h"
@@ -137,7 +138,7 @@ bool NetworkTimeProvider::IsDateInDoubt() const {
     if (jump < -ClockSetThreshold) return false;
     // Put forward, or a sleep that the boot clock missed: the server, when it can be reached,
     // settles it at once.
-    if (jump > ClockSetThreshold) return IsReachable();
+    if (jump > ClockSetThreshold) return IsInternetReachable();
     // A clock that drifts.
     return Magnitude(*DeviceLead()) <= DoubtReach;
 }
@@ -194,28 +195,18 @@ void NetworkTimeProvider::Update() {
 bool NetworkTimeProvider::ShouldAskAgain() const {
     // Without a date, as after a launch offline, only coming back to the game asks again.
     if (!_reading || _updating || _fetchesRunning > 0 || IsDateHonest()) return false;
-    if (!IsReachable()) return false;
+    if (!IsInternetReachable()) return false;
     return !_differenceConfirmed || DeviceDateChangedSinceAsked() ||
            Time().realNow - _askedAt >= AskAgainInterval;
 }
 
-bool NetworkTimeProvider::IsReachable() const {
-    const TimeSpan now = SinceBoot();
-    if (!_reachabilityAskedAt || now < *_reachabilityAskedAt ||
-        now - *_reachabilityAskedAt >= ReachabilityLifetime) {
-        _reachable = GetHost().device.IsInternetReachable();
-        _reachabilityAskedAt = now;
-    }
-    return _reachable;
-}
-
 void NetworkTimeProvider::OnApplicationFocus(bool focused) {
-    _reachabilityAskedAt.reset();
+    ForgetReachability();
     if (focused) StartTask(this, Refresh());
 }
 
 void NetworkTimeProvider::OnApplicationPause(bool paused) {
-    _reachabilityAskedAt.reset();
+    ForgetReachability();
     if (!paused) StartTask(this, Refresh());
 }
 
@@ -231,7 +222,7 @@ Task<std::optional<NetworkTimeProvider::Reading>> NetworkTimeProvider::GetCurren
     if (GetStoredSettings().GetInt(DebugTimeKey) != 0) {
         co_return Reading{DeviceUniversal(), host.clock.SinceBoot(), {}, true};
     }
-    if (!host.device.IsInternetReachable()) co_return std::nullopt;
+    if (!IsInternetReachable()) co_return std::nullopt;
 
     try {
         const auto universal = co_await ComputeOnWorker(

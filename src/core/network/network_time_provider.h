@@ -43,9 +43,6 @@ public:
     static constexpr TimeSpan DoubtReach = TimeSpan::FromMinutes(20);
     /// While the dates differ, how often the server is asked again, in real seconds.
     static constexpr double AskAgainInterval = 60;
-    /// How long an answer on whether the network is reachable holds. Asking means a scan of the
-    /// device's network interfaces, too much for every frame.
-    static constexpr TimeSpan ReachabilityLifetime = TimeSpan::FromSeconds(1);
 
     /// Fetches the date; a failure clears the one known before.
     Routine Initialize();
@@ -131,8 +128,6 @@ private:
     Routine Refresh();
     bool ShouldAskAgain() const;
     bool DeviceDateChangedSinceAsked() const { return DateTime::Today() != _askedOn; }
-    /// The device's answer, at most `ReachabilityLifetime` old.
-    bool IsReachable() const;
     Task<std::optional<Reading>> GetCurrentTime();
 
     /// The server's time now, carried on from the reading.
@@ -161,8 +156,6 @@ private:
     bool _updating = false;
     /// The last fetch found the dates apart, and they have not agreed since.
     bool _differenceConfirmed = false;
-    mutable std::optional<TimeSpan> _reachabilityAskedAt;
-    mutable bool _reachable = false;
 };
 
 }
