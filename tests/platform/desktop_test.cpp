@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/desktop_device.h"
 #include "platform/desktop/openal_sound.h"
 #include "platform/files/disk_folder.h"
 #include "support/engine_test.h"
@@ -30,6 +31,31 @@ std::optional<HttpResponse> GetFromServerSaying(std::string_view reply) {
         send(client.Descriptor(), reply.data(), reply.size(), MSG_NOSIGNAL);
     });
     return CurlHttp().Get(fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port)));
+}
+
+TEST(SystemClockTest, WithoutTheBootClockTheMonotonicClockStandsInAndTheChangeIsLoggedOnce) {
+    static int bootClockReads = 0;
+    const SystemClock::ClockReader withoutBootClock = [](clockid_t clock, std::timespec* time) {
+        if (clock != CLOCK_BOOTTIME) return clock_gettime(clock, time);
+        ++bootClockReads;
+        return -1;
+    };
+    std::vector<std::string> warnings;
+    SetLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Warning) warnings.emplace_back(line);
+    });
+    const SystemClock clock(withoutBootClock);
+    std::timespec monotonic{};
+    clock_gettime(CLOCK_MONOTONIC, &monotonic);
+    const TimeSpan first = clock.SinceBoot();
+    const TimeSpan second = clock.SinceBoot();
+    SetLogSink({});
+
+    EXPECT_NEAR(first.TotalSeconds(), static_cast<double>(monotonic.tv_sec), 2);
+    EXPECT_LE(first, second) << "it goes on, and never back";
+    EXPECT_EQ(bootClockReads, 1) << "the choice is made once";
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_FALSE(SystemClock().BootId().empty()) << "this system names its boot";
 }
 
 TEST(CurlHttpTest, AnErrorPageStillHasItsHeaders) {
