@@ -331,6 +331,16 @@ TEST_F(OneClockTest, AClockPutBackBeforeAnOfflineLaunchBringsNoRefillForward) {
 TEST_F(OneClockTest, SavedDatesAtTheEndsOfTheCalendarStartAndPlay) {
     const DateTime ends[] = {DateTime::MinValue(), DateTime::MaxValue()};
     const TimeSpan zones[] = {-Hours(12), Hours(14)};
+    // No zone is that far off, nor a boot that far along.
+    KillAndRestartWith<DataSaver>([](DataSaver& saver) {
+        saver.PutData(NetworkTimeProvider::LatestBootKey,
+                      NetworkTimeProvider::BootMark{"boot-1", TimeSpan::MinValue()});
+    });
+    KillAndRestartWith<DiceManager::DiceContainer>(
+        [](auto& dice) { dice.utcOffset = TimeSpan::MinValue(); });
+    KillAndRestartWith<CalendarManager::CalendarSaveContainer>(
+        [](auto& calendar) { calendar.utcOffset = TimeSpan::MaxValue(); });
+    ASSERT_TRUE(IsInMainScene());
     for (const DateTime end : ends) {
         for (const TimeSpan zone : zones) {
             SCOPED_TRACE(testing::Message() << end.ToString() << " in zone " << zone.TotalHours());

@@ -60,7 +60,10 @@ TimeSpan NetworkTimeProvider::UtcOffset() {
 }
 
 DateTime NetworkTimeProvider::MomentOf(DateTime local, std::optional<TimeSpan> utcOffset) {
-    return local.AddClamped(-utcOffset.value_or(UtcOffset()));
+    // No zone lies a day or more from universal time; a save that says so says nothing.
+    constexpr TimeSpan Day = TimeSpan::FromDays(1);
+    const bool sound = utcOffset && -Day < *utcOffset && *utcOffset < Day;
+    return local.AddClamped(-(sound ? *utcOffset : UtcOffset()));
 }
 
 Routine NetworkTimeProvider::Initialize() {
@@ -91,7 +94,8 @@ std::optional<DateTime> NetworkTimeProvider::FloorUniversal() const {
     if (!_floor) return std::nullopt;
     const TimeSpan now = SinceBoot();
     const BootMark& boot = _floor->boot;
-    const bool sameBoot = !boot.bootId.empty() && boot.bootId == BootId() && now >= boot.sinceBoot;
+    const bool sameBoot = !boot.bootId.empty() && boot.bootId == BootId() &&
+                          TimeSpan() <= boot.sinceBoot && boot.sinceBoot <= now;
     return sameBoot ? _floor->universal.AddClamped(now - boot.sinceBoot) : _floor->universal;
 }
 
