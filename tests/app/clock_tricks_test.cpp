@@ -24,15 +24,13 @@ protected:
         host.data.Remove(SaveFile::Name);
         host.data.Remove(SaveFile::PreviousName);
         host.network.state = NetworkState::On;
-        host.network.serverAhead = {};
-        host.clock.now = time;
+        host.clock.Reset(time);
         RestartGame();
         Run(1);
     }
     /// The player sets the device's clock; the server's stays where it is.
     void MoveClock(TimeSpan span) {
-        host.clock.now += span;
-        host.network.serverAhead -= span;
+        host.clock.Set(span);
         Run(1);
     }
     /// Real time passes, as while the device sleeps.
@@ -40,7 +38,7 @@ protected:
         host.clock.Pass(span);
         RunFrames(2);
     }
-    void WaitUntil(DateTime time) { Wait(time - host.clock.now); }
+    void WaitUntil(DateTime time) { Wait(time - host.clock.LocalNow()); }
 
     enum class Return { Focus, Relaunch };
     void ComeBack(Return how) {

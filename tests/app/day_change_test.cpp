@@ -37,7 +37,7 @@ protected:
         host.data.Remove(SaveFile::PreviousName);
         host.network.state = NetworkState::On;
         host.network.serverAhead = serverAhead;
-        host.clock.now = at;
+        host.clock.Reset(at);
         RestartGame();
         Get<PhotoPackManager>().CompleteStep("weekend");
         Get<CalendarManager>().IncreaseIndex();
@@ -46,7 +46,7 @@ protected:
     }
 
     /// Real time passes with no frame, as while the device sleeps.
-    void SleepUntil(DateTime time) { host.clock.Pass(time - host.clock.now); }
+    void SleepUntil(DateTime time) { host.clock.Pass(time - host.clock.LocalNow()); }
 
     static int PackStep() { return Get<PhotoPackManager>().GetStep("weekend"); }
     static bool GiftWaits() { return Get<CalendarManager>().IsRewardAvailable(); }
@@ -91,10 +91,10 @@ TEST_F(DayChangeTest, AGameThatWakesOnTheNextDayKeepsItsPackWhileTheServerIsAske
     // The device's date moves on while the clock that carries the network's stands still, as on a
     // device whose boot clock stops in its sleep: the server is asked before anything is dropped.
     const std::pair<const char*, std::function<void()>> wakings[] = {
-        {"asleep", [&] { host.clock.now += TimeSpan::FromHours(7); }},
+        {"asleep", [&] { host.clock.PassWithBootClockStopped(TimeSpan::FromHours(7)); }},
         {"paused", [&] {
              GetEngine().SetPaused(true);
-             host.clock.now += TimeSpan::FromHours(7);
+             host.clock.PassWithBootClockStopped(TimeSpan::FromHours(7));
              GetEngine().SetPaused(false);
          }}};
     for (const auto& [name, wake] : wakings) {
@@ -116,8 +116,7 @@ TEST_F(DayChangeTest, AClockPutADayForwardOrALaunchWithoutNetworkStillHoldsThemB
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a day ahead of the server",
          [&] {
-             host.clock.now += TimeSpan::FromDays(1);
-             host.network.serverAhead = -TimeSpan::FromDays(1);
+             host.clock.Set(TimeSpan::FromDays(1));
              Run(90);
          }},
         {"launched offline after midnight", [&] {
@@ -191,8 +190,7 @@ TEST_F(DayChangeTest, WhileTheDatesDifferTheNetworkIsLookedForAboutOnceASecond) 
     StartLateOnFriday({});
     // The ad offers have their own look every fixed step.
     const int whileTheyAgree = asksIn(10);
-    host.clock.now += TimeSpan::FromDays(1);
-    host.network.serverAhead = -TimeSpan::FromDays(1);
+    host.clock.Set(TimeSpan::FromDays(1));
     Run(2);
     ASSERT_FALSE(Get<NetworkTimeProvider>().IsDateHonest());
     EXPECT_LE(asksIn(10) - whileTheyAgree, 11);

@@ -191,8 +191,8 @@ TEST_F(StartUpTest, SavesOnWalletChangesPeriodicallyAndBeforePauseOrQuitReturns)
 }
 
 TEST_F(StartUpTest, TheComebackIsReportedOnceAndOnlyOnTheNextCalendarDay) {
-    host.clock.utcOffset = TimeSpan::FromHours(-8);
-    host.clock.now = DateTime(2027, 3, 5, 23);
+    host.clock.ShiftZone(TimeSpan::FromHours(-8));
+    host.clock.Reset(DateTime(2027, 3, 5, 23));
     ShowPrivacyWindow();
     Accept();
     RunUntilMainScene();
@@ -202,7 +202,9 @@ TEST_F(StartUpTest, TheComebackIsReportedOnceAndOnlyOnTheNextCalendarDay) {
     };
     EXPECT_EQ(reportsAfter(0), 0);
     EXPECT_EQ(reportsAfter(26), 0);
-    EXPECT_EQ(reportsAfter(-24), 1);
+    // The player puts the clock back to the day after the first.
+    host.clock.Set(-TimeSpan::FromHours(24));
+    EXPECT_EQ(reportsAfter(0), 1);
     EXPECT_EQ(reportsAfter(1), 0);
 }
 

@@ -32,7 +32,7 @@ protected:
         return Manager().GetSelectedBets().back()->rewardAmount;
     }
     void Pass(TimeSpan span) {
-        game.Device().clock.now += span;
+        game.Device().clock.Pass(span);
         game.Wait(0.2);
     }
 };

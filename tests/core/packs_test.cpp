@@ -18,12 +18,12 @@ TEST_F(OfferPacksTest, TheStarterPackStaysUntilItIsTaken) {
 }
 
 TEST_F(OfferPacksTest, TheTournamentPackEndsAtTheSecondMidnightAndCanBeOfferedAgain) {
-    host.clock.now = {2027, 3, 5, 15};
+    host.clock.Reset({2027, 3, 5, 15});
     WinterTournamentPack pack;
     pack.SetAvailable(true);
     EXPECT_EQ(pack.TimeLeft(), TimeSpan::FromHours(33));
 
-    host.clock.now = {2027, 3, 7};
+    host.clock.Pass(TimeSpan::FromHours(33));
     EXPECT_FALSE(pack.IsAvailable());
     pack.SetAvailable(true);
     EXPECT_TRUE(pack.IsAvailable());

@@ -105,8 +105,8 @@ TEST_F(NetworkTimeTest, AReturnAsksOnceAndOnlyWhenTheDateIsInDoubt) {
     EXPECT_EQ(requestsOfAReturn(), 1u);
     EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
     EXPECT_EQ(requestsOfAReturn(), 0u);
-    host.network.serverAhead = -TimeSpan::FromDays(1);
-    Advance(TimeSpan::FromDays(1));
+    host.clock.Set(TimeSpan::FromDays(1));
+    RunFrames(2);
     EXPECT_EQ(requestsOfAReturn(), 1u);
 }
 
@@ -119,8 +119,7 @@ TEST_F(NetworkTimeTest, WhileTheDatesDifferTheServerIsAskedAgainAtOnceAndThenEve
     };
     EXPECT_EQ(requestsAfter(600), 0u) << "the dates agree";
 
-    host.clock.now += TimeSpan::FromDays(1);
-    host.network.serverAhead = -TimeSpan::FromDays(1);
+    host.clock.Set(TimeSpan::FromDays(1));
     EXPECT_EQ(requestsAfter(59), 1u) << "the device's date has changed";
     EXPECT_EQ(requestsAfter(2), 1u);
     EXPECT_FALSE(Get<NetworkTimeProvider>().IsDateHonest());
@@ -128,8 +127,12 @@ TEST_F(NetworkTimeTest, WhileTheDatesDifferTheServerIsAskedAgainAtOnceAndThenEve
     host.network.state = NetworkState::Off;
     EXPECT_EQ(requestsAfter(120), 0u);
     host.network.state = NetworkState::On;
-    host.network.serverAhead = {};
-    EXPECT_EQ(requestsAfter(600), 1u);
+    EXPECT_EQ(requestsAfter(1), 1u) << "the network is back";
+    EXPECT_EQ(requestsAfter(60), 1u);
+    EXPECT_FALSE(Get<NetworkTimeProvider>().IsDateHonest());
+
+    host.clock.Set(-TimeSpan::FromDays(1));
+    EXPECT_EQ(requestsAfter(600), 0u) << "the clock is right again";
     EXPECT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
 }
 

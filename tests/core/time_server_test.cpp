@@ -61,7 +61,7 @@ TEST_F(TimeServerTest, TheDateIsTheHeadersInLocalTimeWhateverTheStatus) {
         {"HTTP/1.1 200 OK\r\nDate: Tuesday, 05-Mar-24 23:30:00 GMT", {}},
         {"HTTP/1.1 200 OK\r\nDate: Fri, 31 Dec 9999 23:30:00 GMT", {}},
         {"", {}}};
-    host.clock.utcOffset = TimeSpan::FromHours(1);
+    host.clock.ShiftZone(TimeSpan::FromHours(1));
     setenv("no_proxy", "127.0.0.1", true);
     platform::CurlHttp http;
     auto& provider = CreatePersistent<NetworkTimeProvider>();

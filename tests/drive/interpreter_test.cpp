@@ -74,6 +74,38 @@ TEST_F(InterpreterTest, TheClockMovesWithFramesAndByHand) {
           {"expect wallet.Money > -1", "no such value"}});
 }
 
+TEST_F(InterpreterTest, TheWorldKeepsItsTimeWhateverIsDoneToTheDevice) {
+    const auto serverDate = [&] { return driver.Device().network.Get("time")->headers.at("date"); };
+    UseScene();
+    Play({{"clock -3600", ""},
+          {"expect now == 2027-03-05T12:00:00", ""},
+          {"expect world == 2027-03-05T13:00:00", ""}});
+    EXPECT_EQ(serverDate(), "Fri, 05 Mar 2027 13:00:00 GMT");
+
+    // Between a quit and a relaunch the device's clocks go on, and can be changed.
+    Play({{"quit", ""},
+          {"sleep 86400", ""},
+          {"sleep -1", "out of range"},
+          {"zone +3600", ""},
+          {"clock +3600", ""},
+          {"expect now == 2027-03-06T14:00:00", ""},
+          {"expect world == 2027-03-06T14:00:00", ""},
+          {"expect sinceBoot == 86400", ""},
+          {"network skew", ""}});
+    EXPECT_EQ(serverDate(), "Wed, 03 Mar 2027 13:00:00 GMT");
+
+    Play({{"relaunch", ""},
+          {"wait 2", ""},
+          {"reboot", ""},
+          {"expect running == false", ""},
+          {"expect sinceBoot == 0", ""},
+          {"expect boot == boot-2", ""},
+          {"expect world == 2027-03-06T14:00:02", ""},
+          {"relaunch", ""},
+          {"wait 1.5", ""},
+          {"expect sinceBoot == 1", ""}});
+}
+
 TEST_F(InterpreterTest, BadCommandsFailWithoutAnErrorInTheLog) {
     UseScene();
     Play({{"dance", "Unknown command"},

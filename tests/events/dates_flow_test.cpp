@@ -99,7 +99,7 @@ TEST_F(DatesFlowTest, AWonDatePaysOnceAndLocksHerUntilMidnight) {
     EXPECT_TRUE(game.HasText("Next date in"));
     EXPECT_FALSE(game.HasTarget(Start) || game.HasTarget("shuffle"));
 
-    game.Device().clock.now = DateTime::Today().AddDays(1);
+    game.Device().clock.Pass(DateTime::Today().AddDays(1) - game.Device().clock.LocalNow());
     AwaitTarget(Start);
     Relaunch();
     EXPECT_EQ(Amount("Money"), money + 15'000);

@@ -142,7 +142,7 @@ TEST_F(FrozenGirlsFlowTest, TheDiceRunOutAndComeBackOnlyWithAnHonestDate) {
     EXPECT_EQ(Pin(), pin);
     EXPECT_TRUE(game.HasText("New dice in"));
 
-    game.Device().clock.now = DateTime::Today().AddDays(1);
+    game.Device().clock.Pass(DateTime::Today().AddDays(1) - game.Device().clock.LocalNow());
     game.Device().network.state = platform::NetworkState::Skew;
     Relaunch();
     EXPECT_EQ(Amount("Dice"), 0);

@@ -61,7 +61,7 @@ TEST_F(ChatFlowTest, TheNewestChatComesFirstAndOnlyWhatIsShownIsRead) {
 
 TEST_F(ChatFlowTest, EachPhotoIsDatedWithTheDayItCame) {
     Receive(1, 1);
-    game.Device().clock.now += TimeSpan::FromDays(3);
+    game.Device().clock.Pass(TimeSpan::FromDays(3));
     Chat().AddMessage(1, 1);
     Relaunch(TimeSpan::FromDays(3));
     Tap("chatTab");

@@ -24,7 +24,7 @@ constexpr int CoinsOfTheFirstDay = 5000;
 class DailyScreensTest : public DriverTest {
 protected:
     DailyScreensTest() {
-        game.Device().clock.now = DateTime(2027, 3, 1, 13);  // A Monday, when no photo pack runs.
+        game.Device().clock.Reset(DateTime(2027, 3, 1, 13));  // A Monday, when no photo pack runs.
         game.SkipIntroduction();
     }
 
@@ -39,7 +39,7 @@ protected:
 
     void ComeBackAfter(double hours) {
         game.Quit();
-        game.Device().clock.now += TimeSpan::FromHours(hours);
+        game.Device().clock.Pass(TimeSpan::FromHours(hours));
         game.Relaunch();
         ASSERT_TRUE(game.WaitUntil([&] { return game.SceneNames() == MainScene; }));
         game.Wait(0.6);
@@ -138,11 +138,12 @@ TEST_F(DailyScreensTest, TheBadgeShowsANewWeekOnceTheNetworkConfirmsItsDate) {
     const auto& badge = *CanvasRoot().GetInChildren<calendar::CalendarNotificationWatcher>();
     // The clock is put forward a day while the server still gives the day before.
     GetEngine().SetFocused(false);
-    game.Device().clock.now += TimeSpan::FromDays(1);
-    game.Device().network.serverAhead = -TimeSpan::FromDays(1);
+    game.Device().clock.Set(TimeSpan::FromDays(1));
     game.Wait(0.1);
     EXPECT_EQ(badge.NotificationCount, 0);
-    game.Device().network.serverAhead = {};
+    // The next day really comes, and the clock is right again.
+    game.Device().clock.Pass(TimeSpan::FromDays(1));
+    game.Device().clock.Set(-TimeSpan::FromDays(1));
     GetEngine().SetFocused(true);
     game.Wait(0.5);
     EXPECT_EQ(badge.NotificationCount, 1);
@@ -199,7 +200,8 @@ TEST_F(DailyScreensTest, ACollectedDayIsPaidDespiteASecondTapOrALostConnection) 
     game.Wait(0.5);
     EXPECT_TRUE(game.HasWindow("RewardCalendarWindow"));
 
-    game.Device().clock.now += TimeSpan::FromDays(1);
+    // The network no longer confirms the date, and the calendar closes while it pays.
+    game.Device().clock.Set(TimeSpan::FromDays(1));
     game.Wait(1);
     EXPECT_THAT(game.Windows(), ElementsAre("PuzzleWindow"));
     EXPECT_TRUE(game.HasText("1/9"));

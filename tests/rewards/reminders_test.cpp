@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(RemindersTest, APlayerWhoLacksNothingIsOnlyAskedBack) {
-    host.clock.now = DateTime::Today() + Minutes(18 * 60 + 44);
+    host.clock.Pass(DateTime::Today() + Minutes(18 * 60 + 44) - host.clock.LocalNow());
     Leave();
     EXPECT_EQ(Count(), 21u);
     EXPECT_EQ(MinutesUntil("evening_notification_0"), 1);
@@ -49,7 +49,7 @@ TEST_F(RemindersTest, APlayerWhoLacksNothingIsOnlyAskedBack) {
         EXPECT_EQ(entry.channelId, "quindle");
     }
 
-    host.clock.now += Minutes(1);
+    host.clock.Pass(Minutes(1));
     Leave();
     EXPECT_EQ(MinutesUntil("evening_notification_0"), 24 * 60);
 }

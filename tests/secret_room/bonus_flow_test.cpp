@@ -15,7 +15,7 @@ protected:
         Tap("top/back", 1);
     }
     void LetItExpire() {
-        game.Device().clock.now += TimeSpan::FromMinutes(10);
+        game.Device().clock.Pass(TimeSpan::FromMinutes(10));
         game.Wait(1);
     }
     static bool ShowsTimer() {

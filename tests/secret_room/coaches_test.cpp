@@ -26,7 +26,7 @@ protected:
 
 TEST_F(CoachesTest, TheSameBonusIsExtendedAndAnotherReplacesIt) {
     bonuses.ActivateBonus(CoachType::Analytic, 1);
-    host.clock.now += Minutes(10);
+    host.clock.Pass(Minutes(10));
     bonuses.ActivateBonus(CoachType::Analytic, 1);
     EXPECT_EQ(BonusLeft(), Minutes(110));
     bonuses.ActivateBonus(CoachType::Nurse, 1);

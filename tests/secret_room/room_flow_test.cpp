@@ -24,7 +24,7 @@ TEST_F(CoachesRoomTest, TheBadgeCountsAFreeActivationInAnOpenRoomOnly) {
     EXPECT_EQ(badge(), 0);
     EXPECT_TRUE(game.HasText("07:59:59") && game.HasText("00:09:59"));
     EXPECT_EQ(CountEvents("coach_free_bonus_activated"), 1);
-    game.Device().clock.now += TimeSpan::FromHours(8);
+    game.Device().clock.Pass(TimeSpan::FromHours(8));
     game.Wait(0.1);
     EXPECT_EQ(badge(), 1);
 

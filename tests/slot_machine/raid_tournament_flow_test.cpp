@@ -102,7 +102,7 @@ TEST_F(RaidTest, ADugRaidIsPaidOnceThoughTheGameQuitsOrIsKilledBeforeItsAccept) 
 
 class TournamentScreensTest : public SlotScreenTest {
 protected:
-    void EndTournament() { game.Device().clock.now += Tournament().TimeLeft(); }
+    void EndTournament() { game.Device().clock.Pass(Tournament().TimeLeft()); }
 };
 
 TEST_F(TournamentScreensTest, TenPointsOpenTheLeaderboardAtThePlayersRow) {
@@ -126,7 +126,7 @@ TEST_F(TournamentScreensTest, TenPointsOpenTheLeaderboardAtThePlayersRow) {
 
 TEST_F(TournamentScreensTest, EveryCountdownShowsTheDaysLeft) {
     // Half a second more than 6 days 23:59:58, and then as much more than 5:04:05.
-    game.Device().clock.now += Tournament().TimeLeft() - TimeSpan::FromSeconds(604'798.5);
+    game.Device().clock.Pass(Tournament().TimeLeft() - TimeSpan::FromSeconds(604'798.5));
     game.Wait(0.1);
     EXPECT_TRUE(game.HasText("6d 23:59:58"));
     Tap("slotPage/tournament");
@@ -137,7 +137,7 @@ TEST_F(TournamentScreensTest, EveryCountdownShowsTheDaysLeft) {
     EXPECT_TRUE(game.HasText("Ends in 6d 23:59:5"));
     Tap("close");
 
-    game.Device().clock.now += Tournament().TimeLeft() - TimeSpan::FromSeconds(18'245.5);
+    game.Device().clock.Pass(Tournament().TimeLeft() - TimeSpan::FromSeconds(18'245.5));
     game.Wait(0.1);
     EXPECT_TRUE(game.HasText("5:4:5"));
 }

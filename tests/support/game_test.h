@@ -36,7 +36,7 @@ protected:
     /// Quits in good order, lets the time pass, and starts again on the same data.
     void RestartGame(TimeSpan away = {}) {
         Relaunch();
-        host.clock.now += away;
+        host.clock.Pass(away);
         RunStartUp();
     }
 
@@ -79,9 +79,9 @@ protected:
         return Get<WindowsManager>().OpenedWindowNames();
     }
 
-    /// Moves the device's clock, then runs long enough for a fixed step.
+    /// Lets the time pass with no frame, then runs long enough for a fixed step.
     void Advance(TimeSpan span) {
-        host.clock.now += span;
+        host.clock.Pass(span);
         RunFrames(2);
     }
     /// The names of the analytics events since the last call.

@@ -20,7 +20,7 @@ protected:
 
     void Relaunch(TimeSpan away = {}) {
         game.Quit();
-        game.Device().clock.now += away;
+        game.Device().clock.Pass(away);
         game.Relaunch();
         EnterMainScreen();
     }

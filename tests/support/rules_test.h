@@ -51,9 +51,9 @@ protected:
 
     /// Runs long enough for a fixed step.
     void RunStep() { Advance({}); }
-    /// Moves the clock and fetches the network's date again, as coming back to the game does.
+    /// Lets the time pass and fetches the network's date again, as coming back to the game does.
     void Pass(TimeSpan span) {
-        host.clock.now += span;
+        host.clock.Pass(span);
         auto& networkTime = Get<NetworkTimeProvider>();
         networkTime.StartRoutine(networkTime.Initialize());
         RunFrames(4);

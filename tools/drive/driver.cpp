@@ -75,6 +75,11 @@ void Driver::Kill() {
     }
 }
 
+void Driver::Reboot() {
+    Quit();
+    _host.clock.Restart();
+}
+
 void Driver::RequireRunning() const {
     if (!IsRunning()) throw DriverError("The game has quit");
 }

@@ -60,6 +60,9 @@ public:
     void Quit() { _host.Quit(); }
     /// Ends the game as a kill would: the save and the settings stay as they were last written.
     void Kill();
+    /// The device restarts: the game, when it runs, quits in good order first, and the boot clock
+    /// begins again from zero. No time passes. `Relaunch` starts the game again.
+    void Reboot();
     bool IsRunning() const { return _host.IsRunning(); }
 
     void Wait(double seconds);

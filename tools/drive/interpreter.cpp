@@ -74,7 +74,7 @@ public:
             {"open", [this] { _driver.OpenWindow(_words.Next()); }},
             {"show", [this] { ShowTemplate(); }},
             {"clock", [this] { _device.clock.Set(TimeSpan::FromSeconds(_words.NextNumber())); }},
-            {"sleep", [this] { _device.clock.Pass(TimeSpan::FromSeconds(_words.NextNumber())); }},
+            {"sleep", [this] { Sleep(); }},
             {"zone",
              [this] { _device.clock.ShiftZone(TimeSpan::FromSeconds(_words.NextNumber())); }},
             {"network", [this] { _device.network.state = Choose<platform::NetworkState>(_words); }},
@@ -86,6 +86,7 @@ public:
             {"relaunch", [this] { _driver.Relaunch(); }},
             {"quit", [this] { _driver.Quit(); }},
             {"kill", [this] { _driver.Kill(); }},
+            {"reboot", [this] { _driver.Reboot(); }},
             {"start-from", [this] { StartFrom(_driver, Choose<Progress>(_words)); }},
             {"edit-save", [this] { EditSave(); }},
             {"skip-intro", [this] { _driver.SkipIntroduction(); }},
@@ -123,6 +124,13 @@ private:
         if (_driver.WaitUntil(condition.holds, timeout)) return;
         throw DriverError(
             fmt::format("Not so after {} s; found {}", timeout, condition.describeActual()));
+    }
+
+    /// Whether the game runs or not.
+    void Sleep() {
+        const double seconds = _words.NextNumber();
+        if (seconds < 0) throw DriverError("The time is out of range: it only runs forward");
+        _device.clock.Pass(TimeSpan::FromSeconds(seconds));
     }
 
     void Shot() {

@@ -33,7 +33,7 @@ int Main(int argc, char** argv) {
         if (!now) throw platform::InvalidOption("a time is written as 2027-03-05T13:00:00");
         options.device.now = *now;
     };
-    program.Add("--now", setClock, "The device's clock at the start");
+    program.Add("--now", setClock, "The local time at the start, the world's and the device's");
     program.AddFlag("--offline", options.offline, "Start without a network");
     program.AddFlag("--quiet", quiet, "Log only warnings and errors");
     program.Add("script", script, "A file of commands; without it, standard input");

@@ -47,6 +47,8 @@ Json ReportState(Driver& driver) {
     const auto& clock = driver.Device().clock;
     return {{"now", clock.LocalNow().Format("yyyy-MM-ddTHH:mm:ss")},
             {"world", clock.WorldLocal().Format("yyyy-MM-ddTHH:mm:ss")},
+            {"sinceBoot", static_cast<std::int64_t>(clock.SinceBoot().TotalSeconds())},
+            {"boot", clock.BootId()},
             {"wallet", ToJson(state.wallet)},
             {"eventWallet", ToJson(state.eventWallet)},
             {"location", OrNull(state.location)},

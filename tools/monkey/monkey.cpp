@@ -52,7 +52,7 @@ void Monkey::Act() {
                                            {6, &Monkey::Drag},
                                            {1, &Monkey::InterruptPress},
                                            {0.5, &Monkey::Type},
-                                           {2, &Monkey::JumpClock},
+                                           {2, &Monkey::ChangeTime},
                                            {2, &Monkey::ChangeServices},
                                            {1, &Monkey::LeaveForAMoment},
                                            {0.4, &Monkey::ChangeScreen},
@@ -105,7 +105,7 @@ void Monkey::Drag() {
 void Monkey::InterruptPress() {
     const Vec2 place = PickTarget();
     _session.Do("press {:.1f} {:.1f}", place.x, place.y);
-    (this->*OneOf({&Monkey::JumpClock, &Monkey::ChangeServices, &Monkey::LeaveForAMoment,
+    (this->*OneOf({&Monkey::ChangeTime, &Monkey::ChangeServices, &Monkey::LeaveForAMoment,
                    &Monkey::ChangeScreen}))();
     Linger();
     _session.Do("release");
@@ -115,11 +115,51 @@ void Monkey::Type() {
     _session.Do("type {}", OneOf({"hello", "Привет", "<color=#", "{0} %s &", "\\b\\b\\b", "\\n"}));
 }
 
-void Monkey::JumpClock() {
-    const int longest = OneOf({60, Hour, Hour, 9 * Hour, Day, 2 * Day, 9 * Day, 400 * Day});
-    const int seconds = _chance.Range(1, std::min(longest, _longestJump));
+void Monkey::ChangeTime() {
+    const double kind = _chance.Value();
+    if (kind < 0.65) return Sleep();
+    if (kind < 0.92) return SetClock();
+    ChangeZone();
+}
+
+void Monkey::Sleep() {
+    _session.Do("sleep {}", Span());
+}
+
+void Monkey::SetClock() {
+    // As often as not a clock that was set off is put right again, so that the dates agree with
+    // the network's for much of the run.
+    if (_clockOff != 0 && _chance.Value() < 0.5) {
+        _session.Do("clock {:+}", -_clockOff);
+        _clockOff = 0;
+        return;
+    }
     // Mostly ahead, or the timers that a jump back has wound up would never run out.
-    _session.Do("clock {:+}", _chance.Value() < 0.75 ? seconds : -seconds);
+    const int seconds = Span();
+    const int change = _chance.Value() < 0.75 ? seconds : -seconds;
+    _session.Do("clock {:+}", change);
+    _clockOff += change;
+}
+
+void Monkey::ChangeZone() {
+    // Daylight saving time begins or ends, or a flight lands in another of the world's zones,
+    // from 12 hours behind universal time to 14 ahead, some on the half or quarter hour.
+    const int before = _zone + (_summer ? Hour : 0);
+    if (_chance.Value() < 0.6) {
+        _summer = !_summer;
+    } else {
+        _zone = OneOf({-12 * Hour, -8 * Hour, -5 * Hour, -3 * Hour - Hour / 2, 0, Hour, 3 * Hour,
+                       5 * Hour + Hour / 2, 5 * Hour + 3 * Hour / 4, 8 * Hour, 9 * Hour + Hour / 2,
+                       13 * Hour});
+        _summer = false;
+    }
+    const int after = _zone + (_summer ? Hour : 0);
+    if (after != before) _session.Do("zone {:+}", after - before);
+}
+
+int Monkey::Span() {
+    const int longest = OneOf({60, Hour, Hour, 9 * Hour, Day, 2 * Day, 9 * Day, 400 * Day});
+    return _chance.Range(1, std::min(longest, _longestJump));
 }
 
 void Monkey::ChangeServices() {
@@ -133,7 +173,7 @@ void Monkey::LeaveForAMoment() {
     _session.Do("focus off");
     if (paused) {
         _session.Do("pause");
-        if (_chance.Value() < 0.5) JumpClock();
+        if (_chance.Value() < 0.5) ChangeTime();
         _session.Do("resume");
     } else {
         Linger();
@@ -148,8 +188,9 @@ void Monkey::ChangeScreen() {
 }
 
 void Monkey::Relaunch() {
-    _session.Do("{}", OneOf({"quit", "kill"}));
-    if (_chance.Value() < 0.6) JumpClock();
+    // Now and then the device restarts, which quits the game in good order.
+    _session.Do("{}", OneOf({"quit", "quit", "kill", "kill", "reboot"}));
+    if (_chance.Value() < 0.6) ChangeTime();
     _session.Do("relaunch");
 }
 

@@ -31,7 +31,11 @@ private:
     void Drag();
     void InterruptPress();
     void Type();
-    void JumpClock();
+    /// Mostly lets time pass; now and then sets the clock, or the time zone changes.
+    void ChangeTime();
+    void Sleep();
+    void SetClock();
+    void ChangeZone();
     void ChangeServices();
     void LeaveForAMoment();
     void ChangeScreen();
@@ -41,6 +45,8 @@ private:
     /// Prefers the controls that it has tried least; any place when there are none.
     Vec2 PickTarget();
     Vec2 Anywhere();
+    /// How long a sleep lasts, or how far the clock is set, in seconds.
+    int Span();
     void Tap(Vec2 pixel);
     template <class T>
     T OneOf(std::initializer_list<T> choices) {
@@ -51,6 +57,11 @@ private:
     RandomGenerator _chance;
     /// In seconds. Short in some runs, which would otherwise leave every timed event behind.
     int _longestJump;
+    /// How far it has set the clock off the world's time, in seconds.
+    std::int64_t _clockOff = 0;
+    /// The zone's offset from universal time without daylight saving, and whether that is on.
+    int _zone = 0;
+    bool _summer = false;
     Vec2 _windowSize{540, 960};
     std::map<std::string, int> _timesTried;
     int _actionsDone = 0;

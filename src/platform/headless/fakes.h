@@ -59,6 +59,9 @@ public:
         _world += span;
         _sinceBoot += span;
     }
+    /// Time passes while the boot clock stands still, as on a device whose boot clock stops in its
+    /// sleep.
+    void PassWithBootClockStopped(TimeSpan span) { _world += span; }
     /// The player sets the device's clock; the world's time stays.
     void Set(TimeSpan change) { _error += change; }
     /// The same, to that local time.
