@@ -1,5 +1,6 @@
 #include "app/data_save_watcher.h"
 
+#include "core/network/reachability.h"
 #include "core/save/data_save_system.h"
 #include "core/wallet/wallet.h"
 #include "engine/host/stored_settings.h"
@@ -28,7 +29,13 @@ void DataSaveWatcher::LateUpdate() {
     if (_watching && std::exchange(_saveRequired, false)) Save(false);
 }
 
+void DataSaveWatcher::OnApplicationFocus(bool focused) {
+    // The network may have come or gone while the game was away.
+    if (focused) ForgetReachability();
+}
+
 void DataSaveWatcher::OnApplicationPause(bool paused) {
+    if (!paused) ForgetReachability();
     // A paused application may be killed without another frame.
     if (_watching && paused) Save(true);
 }

@@ -11,7 +11,8 @@ class DataSaveSystem;
 namespace quorral::app {
 
 /// Saves at the end of a frame in which something that matters changed, every few seconds, and at
-/// once when the application pauses or ends.
+/// once when the application pauses or ends. Coming back to the game, it has the network looked for
+/// afresh.
 class DataSaveWatcher : public Component, public IManager {
 public:
     /// Nothing is saved before this.
@@ -25,6 +26,7 @@ private:
 
     Routine SavePeriodically();
     void LateUpdate() override;
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void OnApplicationQuit() override { SaveForGood(); }
     void OnDestroyed() override { SaveForGood(); }

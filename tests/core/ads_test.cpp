@@ -124,7 +124,8 @@ TEST_F(AdsTest, TheLaddersNeedTheTutorialAndTheNetwork) {
     Run(0.1);
     EXPECT_TRUE(Get<AdsCoinsManager>().Available());
     host.network.state = platform::NetworkState::Off;
-    Run(0.1);
+    // The device is asked once a second.
+    Run(1);
     EXPECT_FALSE(Get<AdsCoinsManager>().Available());
 }
 

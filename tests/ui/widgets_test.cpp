@@ -108,7 +108,8 @@ TEST_F(ShellWidgetsTest, AShortagePaysNothingAndOffersAVideoOnlyWhenThereIsOne) 
     SetAmount(CurrencyType::Money, 50);
     for (const bool online : {true, false}) {
         host.network.state = online ? platform::NetworkState::On : platform::NetworkState::Off;
-        Run(0.1);
+        // The device is asked once a second.
+        Run(1);
         EXPECT_FALSE(TryPayMoney(51));
         std::vector<std::string> shown;
         for (Run(0.1); !OpenWindows().empty(); Run(0.1)) {

@@ -1,6 +1,7 @@
 #include "core/ads/ads_reward_manager.h"
 
 #include "core/analytics/analytics_manager.h"
+#include "core/network/reachability.h"
 #include "core/save/data_saver.h"
 #include "core/tutorial/tutorial_manager.h"
 #include "engine/host/host.h"
@@ -47,8 +48,7 @@ void AdsRewardManager::CheckVisibility() {
 }
 
 bool AdsRewardManager::IsAvailable() const {
-    return _tutorialManager->IsCompleted(tutorial::SlotMachine) &&
-           GetHost().device.IsInternetReachable();
+    return _tutorialManager->IsCompleted(tutorial::SlotMachine) && IsInternetReachable();
 }
 
 bool AdsRewardManager::RequireSave() const {
