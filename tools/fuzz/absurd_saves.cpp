@@ -303,9 +303,7 @@ int Main(int argc, char** argv) {
         std::fflush(stdout);
         const bool isKnown = known.contains(AnyEntry(edits[index]));
         const bool survives = Survives(installation, edits[index]);
-        if (isKnown && survives)
-            fmt::print("No longer fails, and is no longer known: {}\n", edits[index]);
-        if (isKnown && !survives) fmt::print("(known)\n");
+        if (isKnown && !survives) fmt::print("(known, and fails no run)\n");
         findings += !survives && !isKnown;
     }
     fmt::print("{} saves, {} findings\n", tried, findings);
