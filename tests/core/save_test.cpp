@@ -160,14 +160,20 @@ TEST_F(SaveTest, TheLatestStateReachesTheDiskAfterFailedAndOverlappingWrites) {
     EXPECT_EQ(keysOnDisk(), 5);
 }
 
-TEST_F(SaveTest, AnObjectThatNoLongerFitsStartsFreshByItself) {
+TEST_F(SaveTest, AnObjectThatNoLongerFitsStartsFreshByItselfAndTheFileIsKeptOnce) {
     const SavedObject misfit{"QuorralWallet", Document::Parse(R"({"_wallet": 3})")};
-    host.data.Write("data", EncodeSave({{misfit, SavedObject::Of(7)}}));
+    const SavedObject misfitList{"List<int>", Document::Parse(R"({"not": "a list"})")};
+    host.data.Write("data", EncodeSave({{misfit, misfitList, SavedObject::Of(7)}}));
     DataSaveSystem saveSystem;
     saveSystem.Load();
     EXPECT_FALSE(saveSystem.GetDataSaveContainer<QuorralWallet>());
     EXPECT_EQ(saveSystem.GetDataSaveContainer<int>(), 7);
     EXPECT_EQ(host.data.Read("data.damaged"), host.data.Read("data"));
+    // Asked for again, of another object, and by the start-up itself: the same bytes.
+    EXPECT_FALSE(saveSystem.GetDataSaveContainer<QuorralWallet>());
+    EXPECT_FALSE(saveSystem.GetDataSaveContainer<std::vector<int>>());
+    EXPECT_EQ(saveSystem.KeepCopy(), "data.damaged");
+    EXPECT_FALSE(host.data.Exists("data.damaged2"));
 }
 
 }

@@ -11,7 +11,8 @@ namespace quorral::inline engine {
 namespace {
 
 /// The damaged copies kept at most. Once all their names are taken none is overwritten: a latest
-/// file that cannot be read then gives way without a copy.
+/// file that the reader refused then gives way without a copy, and one that the disk could not give
+/// back, which may be whole, stays where it is.
 constexpr int MaxDamagedFiles = 9;
 
 }
@@ -38,6 +39,7 @@ RotatingFile::Reading RotatingFile::Read(const Reader& reader) {
     // Until the latest file is taken, the next write must not make it the previous copy, also
     // when this read fails on the way.
     _setLatestAside = true;
+    _latestRefused = false;
     _damagedLatestName.clear();
     _takenName.clear();
     // A write cut off between its renames has left its complete bytes under the new name.
@@ -52,7 +54,8 @@ RotatingFile::Reading RotatingFile::Read(const Reader& reader) {
         _takenName = _name;
         return reading;
     }
-    if (latest == Attempt::Refused) {
+    _latestRefused = latest == Attempt::Refused;
+    if (latest == Attempt::Refused || latest == Attempt::Unreadable) {
         reading.keptAs = _damagedLatestName = FreeDamagedName();
         // A write that was cut off before its renames is newer than the previous copy.
         if (TryTake(reader, _newName, readError) == Attempt::Taken) {
@@ -83,7 +86,7 @@ RotatingFile::Attempt RotatingFile::TryTake(const Reader& reader, const std::str
     } catch (const std::exception& error) {
         if (!readError) readError = std::current_exception();
         if (damage) *damage = fmt::format("it cannot be read: {}", error.what());
-        return Attempt::Refused;
+        return Attempt::Unreadable;
     }
     if (!bytes) return Attempt::Missing;
     try {
@@ -105,28 +108,42 @@ void RotatingFile::Write(std::string_view bytes) {
     _folder.Write(_newName, bytes);
     if (_folder.Exists(_name)) {
         if (!_setLatestAside) {
+            // It was read whole.
             _folder.Rename(_name, _previousName);
         } else if (const std::string aside =
                        _damagedLatestName.empty() ? FreeDamagedName() : _damagedLatestName;
                    !aside.empty()) {
             // Not made the previous copy, which is the readable one.
             _folder.Rename(_name, aside);
-        } else {
+        } else if (_latestRefused) {
+            // Its bytes were there and did not read: nothing whole is lost.
             _folder.Remove(_name);
+        } else {
+            // The disk could not give it back, and it may be whole. It stays, and the new bytes
+            // stay beside it, where a read takes them for as long as it does not read.
+            _damagedLatestName.clear();
+            _takenName = _newName;
+            return;
         }
     }
     _setLatestAside = false;
+    _latestRefused = false;
     _damagedLatestName.clear();
     _folder.Rename(_newName, _name);
     _takenName = _name;
 }
 
 std::string RotatingFile::KeepCopy() {
-    const std::string name = FreeDamagedName();
-    if (name.empty()) return name;
     const auto bytes = _folder.Read(_takenName.empty() ? _name : _takenName);
     if (!bytes) return {};
+    // Whoever asks, the same bytes are kept once.
+    for (const std::string& kept : _keptNames) {
+        if (_folder.Read(kept) == bytes) return kept;
+    }
+    const std::string name = FreeDamagedName();
+    if (name.empty()) return name;
     _folder.Write(name, *bytes);
+    _keptNames.push_back(name);
     return name;
 }
 

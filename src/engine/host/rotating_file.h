@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quorral::inline engine {
 
@@ -18,6 +19,12 @@ class DataFolder;
 /// "NAME.damaged2" and on) and keeps the copy that was read. So every step writes before it moves
 /// anything, a kill or a full disk at any moment leaves a readable copy, and until the owner has
 /// written what it made of a recovered copy, each read finds the same recovery again.
+///
+/// Only a latest file that was read whole becomes the previous copy. When every damaged name is
+/// taken, one that the reader refused gives way without a copy; one that the disk could not give
+/// back may be whole, so it stays, and the new bytes stay beside it under the new name, which a
+/// read takes for as long as the latest does not read. No write removes a file that may be whole,
+/// nor costs a readable copy.
 class RotatingFile {
 public:
     /// Where the bytes that were taken came from.
@@ -58,15 +65,18 @@ public:
     /// file aside rather than make it the previous copy.
     Reading Read(const Reader& reader);
     /// Throws when the disk fails, and leaves the copies that were there readable. Of the copies
-    /// on the disk it keeps the last readable one that it knows of as the previous one.
+    /// on the disk it keeps the last readable one that it knows of as the previous one. Without a
+    /// read before it, the latest file counts as whole.
     void Write(std::string_view bytes);
     /// Copies the file that the last read took, or else the latest, under a free damaged name,
-    /// which it answers. Overwrites nothing: when no name is free, or there is nothing to copy,
-    /// it keeps nothing and answers an empty name.
+    /// which it answers. Bytes that it has kept already are not kept again: it answers their name.
+    /// Overwrites nothing: when no name is free, or there is nothing to copy, it keeps nothing and
+    /// answers an empty name. Throws the disk's failure.
     std::string KeepCopy();
 
 private:
-    enum class Attempt { Missing, Refused, Taken };
+    /// `Refused` by the reader; `Unreadable` when the disk failed.
+    enum class Attempt { Missing, Unreadable, Refused, Taken };
 
     /// Keeps the first failure of the disk in `readError`.
     Attempt TryTake(const Reader& reader, const std::string& name, std::exception_ptr& readError,
@@ -80,9 +90,13 @@ private:
     std::string _newName;
     /// The next write sets the latest file aside: the last read did not take it.
     bool _setLatestAside = false;
+    /// Its bytes were read, and the reader refused them.
+    bool _latestRefused = false;
     /// Where it goes, when the last read found it damaged or unreadable.
     std::string _damagedLatestName;
     std::string _takenName;
+    /// The copies that `KeepCopy` has made.
+    std::vector<std::string> _keptNames;
 };
 
 }

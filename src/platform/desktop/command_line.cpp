@@ -41,6 +41,11 @@ CommandLine::Option& CommandLine::Option::TypeName(std::string name) {
     return *this;
 }
 
+CommandLine::Option& CommandLine::Option::Repeatable() {
+    _option->multi_option_policy(CLI::MultiOptionPolicy::Join);
+    return *this;
+}
+
 CommandLine::CommandLine(std::string description, std::string name)
     : _program(std::make_unique<CLI::App>(std::move(description), std::move(name))) {}
 

@@ -37,6 +37,8 @@ public:
         Option& Needs(Option other);
         /// What the help calls the value.
         Option& TypeName(std::string name);
+        /// May be given more than once: the reader gets all the values, one a line.
+        Option& Repeatable();
 
     private:
         friend class CommandLine;

@@ -5,11 +5,6 @@
 #include "ui/widgets/texts.h"
 
 namespace quorral::secret_room::rps {
-namespace {
-
-constexpr auto RefreshDateKey = "RPS_Selection_RefreshDate";
-
-}
 
 void RPSGirlSelectionView::Describe(Fields& fields) {
     fields.Add("avatar", avatar).Add("nameLabel", nameLabel).Add("selectButton", selectButton);

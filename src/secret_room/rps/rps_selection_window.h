@@ -52,6 +52,9 @@ private:
 /// Arguments, each optional: [Action opened, Action closed].
 class RPSSelectionWindow : public UIWindow {
 public:
+    /// When the free attempts come back, in the key-value saver.
+    static constexpr auto RefreshDateKey = "RPS_Selection_RefreshDate";
+
     void Describe(Fields& fields) override;
     void Open(IWindowsManager& windowsManager, const WindowArgs& args) override;
 

@@ -71,6 +71,14 @@ Read ReadFrom(DataFolder& folder) {
     return {reading.source, taken};
 }
 
+/// Every name that a copy of the file can have.
+std::vector<std::string> AllNames() {
+    std::vector<std::string> names = {"file", "file.new", "file.previous", "file.damaged"};
+    for (int number = 2; number <= 9; ++number)
+        names.push_back(fmt::format("file.damaged{}", number));
+    return names;
+}
+
 std::string_view Describe(Source source) {
     constexpr std::string_view Names[] = {"none", "latest", "previous", "lost"};
     return Names[static_cast<int>(source)];
@@ -126,10 +134,13 @@ TEST(RotatingFileTest, AKillOrAFullDiskAtAnyStepOfAWriteLeavesAReadableCopy) {
 }
 
 TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) {
-    std::map<std::string, std::string> nineDamaged = {{"file", "junk"}, {"file.previous", "v1"}};
-    nineDamaged["file.damaged"] = "old";
-    for (int number = 2; number <= 9; ++number)
-        nineDamaged[fmt::format("file.damaged{}", number)] = "old";
+    /// Those files, and every damaged name taken.
+    const auto besideNineDamaged = [](std::map<std::string, std::string> files) {
+        for (const std::string& name : AllNames()) {
+            if (name.starts_with("file.damaged")) files[name] = "old";
+        }
+        return files;
+    };
 
     struct Case {
         const char* what;
@@ -169,7 +180,27 @@ TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) 
          Source::Previous,
          "v1",
          "v1"},
-        {"a damaged latest beside nine damaged copies", nineDamaged, Source::Previous, "v1", "v1"},
+        {"a damaged latest beside nine damaged copies",
+         besideNineDamaged({{"file", "junk"}, {"file.previous", "v1"}}), Source::Previous, "v1",
+         "v1"},
+        {"a damaged latest beside a complete write and nine damaged copies",
+         besideNineDamaged({{"file", "junk"}, {"file.new", "v3"}, {"file.previous", "v1"}}),
+         Source::Latest, "v3", "v3"},
+        {"a latest that the disk cannot give back beside nine damaged copies",
+         besideNineDamaged({{"file", Unreadable}, {"file.previous", "v1"}}), Source::Previous, "v1",
+         "v1"},
+        {"a latest that the disk cannot give back beside a complete write and nine damaged copies",
+         besideNineDamaged({{"file", Unreadable}, {"file.new", "v3"}, {"file.previous", "v1"}}),
+         Source::Latest, "v3", "v3"},
+        {"a latest that the disk cannot give back, with no other copy",
+         {{"file", Unreadable}},
+         Source::None,
+         "the disk failed",
+         std::nullopt},
+        {"a latest that the disk cannot give back and a damaged previous, beside nine damaged "
+         "copies",
+         besideNineDamaged({{"file", Unreadable}, {"file.previous", "bad"}}), Source::None,
+         "the disk failed", "bad"},
         {"no good copy",
          {{"file", "junk"}, {"file.previous", "bad"}},
          Source::Lost,
@@ -181,8 +212,12 @@ TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) 
         SCOPED_TRACE(test.what);
         FailingFolder folder;
         for (const auto& [name, bytes] : test.files) folder.Write(name, bytes);
-        Read read;
-        EXPECT_NO_THROW(read = ReadFrom(folder));
+        Read read{Source::None, "the disk failed"};
+        try {
+            read = ReadFrom(folder);
+        } catch (const std::exception& error) {
+            EXPECT_STREQ(error.what(), "Input/output error");
+        }
         EXPECT_EQ(Describe(read.source), Describe(test.source));
         EXPECT_EQ(read.bytes, test.bytes);
 
@@ -194,12 +229,16 @@ TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) 
         } catch (const std::exception&) {
         }
         std::string kept;
-        EXPECT_NO_THROW(kept = file.KeepCopy());
+        if (read.bytes == "the disk failed") {
+            EXPECT_ANY_THROW(kept = file.KeepCopy()) << "there is nothing that it could copy";
+        } else {
+            EXPECT_NO_THROW(kept = file.KeepCopy());
+        }
         EXPECT_NO_THROW(file.Write("v4"));
         EXPECT_EQ(ReadFrom(folder).bytes, "v4");
         EXPECT_EQ(folder.Bytes("file.previous"), test.previous)
             << "the newest readable copy is kept";
-        if (!kept.empty() && test.bytes != "nothing") {
+        if (!kept.empty() && test.bytes.starts_with('v')) {
             EXPECT_EQ(folder.Bytes(kept), test.bytes) << "the copy of what was read stays";
         }
         if (!reading.keptAs.empty()) {
@@ -211,7 +250,30 @@ TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) 
                 EXPECT_EQ(folder.Bytes(name), bytes) << "an earlier copy stays";
             }
         }
+
+        EXPECT_NO_THROW(file.Write("v5"));
+        EXPECT_EQ(ReadFrom(folder).bytes, "v5");
+        EXPECT_EQ(folder.Bytes("file.previous"), "v4") << "the write before is the previous copy";
+        if (test.files.contains("file") && test.files.at("file") == Unreadable) {
+            EXPECT_TRUE(std::ranges::any_of(AllNames(), [&](const std::string& name) {
+                return folder.Bytes(name) == Unreadable;
+            })) << "a latest that may be whole is never removed";
+        }
     }
+}
+
+TEST(RotatingFileTest, TheSameBytesAreKeptOnce) {
+    platform::MemoryFolder folder;
+    RotatingFile(folder, Name).Write("v1");
+    RotatingFile file(folder, Name);
+    file.Read(CheckReadable);
+    EXPECT_EQ(file.KeepCopy(), "file.damaged");
+    EXPECT_EQ(file.KeepCopy(), "file.damaged") << "asked for again";
+    EXPECT_FALSE(folder.Exists("file.damaged2"));
+    file.Write("v2");
+    EXPECT_EQ(file.KeepCopy(), "file.damaged2") << "other bytes";
+    EXPECT_EQ(folder.Read("file.damaged2"), "v2");
+    EXPECT_EQ(RotatingFile(folder, Name).KeepCopy(), "file.damaged3") << "in another launch";
 }
 
 TEST(RotatingFileTest, DamagedCopiesAreKeptUnderFreeNames) {
