@@ -10,6 +10,7 @@
 #include "core/ads/ads_reward_manager.h"
 #include "core/ads/video_reward_manager.h"
 #include "core/energy/energy_manager.h"
+#include "core/network/network_time_provider.h"
 #include "core/save/data_saver.h"
 #include "core/save/save_file.h"
 #include "core/shop/pack.h"
@@ -48,19 +49,30 @@ T& Get() {
     return ManagersHolder::GetManager<T>();
 }
 
+/// A pack that the play let expire waits for its next week, and one that it completed never comes
+/// again; the save is to hold one running now, and starts from none.
+void ForgetPhotoPacks(DataFolder& folder) {
+    using rewards::photo_packs::PackProgress;
+    DataStorage storage = DecodeSave(folder.Read(SaveFile::Name).value());
+    for (SavedObject& object : storage.containers) {
+        if (!object.Is<std::vector<PackProgress>>()) continue;
+        object = SavedObject::Of(std::vector<PackProgress>());
+    }
+    folder.Write(SaveFile::Name, EncodeSave(storage));
+}
+
 /// Sets every countdown that the save keeps running, as a player in the middle of everything leaves
 /// them: a save without them would hide the faults of their dates.
 void RunEveryCountdown(Session& session, DateTime start) {
     using events::frozen_girls::FrozenGirlsEventCurrencyType;
-    // The tournament and the week's photo packs run at set times: after the play's jumps of the
-    // clock, the player puts it back to the start of the game.
-    if (!Get<slot_machine::tournament::TournamentManager>().Active() ||
-        Get<rewards::photo_packs::PhotoPackManager>().GetActivePacks().empty()) {
-        const TimeSpan back = start + TimeSpan::FromHours(1) - session.Device().clock.now;
-        session.Do("clock {}", static_cast<std::int64_t>(back.TotalSeconds()));
-        session.Do("relaunch");
-        session.Do("wait 5");
-    }
+    // The tournament and the week's photo packs run at set times: after the play's days and
+    // moves of the clock, the world goes back to the start of the game, with the clock right.
+    session.Do("quit");
+    session.Device().clock.Reset(start + TimeSpan::FromHours(1));
+    ForgetPhotoPacks(session.Device().data);
+    session.Do("network on");
+    session.Do("relaunch");
+    session.Do("wait 5");
     const DateTime now = DateTime::Now();
 
     auto& photoPacks = Get<rewards::photo_packs::PhotoPackManager>();
@@ -170,7 +182,7 @@ void RequireEveryCountdownRunning(Session& session) {
 Installation PlayForAWhile(int seed) {
     Session session({});
     session.Do("start-from late");
-    const DateTime start = session.Device().clock.now;
+    const DateTime start = session.Device().clock.LocalNow();
     Monkey(session, seed).Play(ActionsBeforeTheSave);
     if (!session.Game().IsRunning()) session.Do("relaunch");
     RunEveryCountdown(session, start);
