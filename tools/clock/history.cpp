@@ -249,8 +249,10 @@ private:
 
     void Relaunch() {
         if (_running) {
-            Step("the game ends", {_chance.Value() < 0.7 ? "quit" : "kill"}, false);
+            const bool kills = _chance.Value() < 0.3;
+            Step("the game ends", {kills ? "kill" : "quit"}, false);
             Stopped();
+            if (kills) _ledger.Killed();
         }
         if (_chance.Value() < 0.6) SleepFor(_chance.Range(10, 12 * 3600));
         if (!_honest && _chance.Value() < 0.3) SetClock();
@@ -415,18 +417,29 @@ private:
             const std::string name = event.at("name");
             const Json& parameters = event.at("parameters");
             const std::string source = parameters.value("source", "");
-            if (name == "calendar_collected") _ledger.GiftPaid();
+            if (name == "calendar_collected") {
+                _script << "# paid: the calendar's gift\n";
+                _ledger.GiftPaid();
+            }
             if (name != "product_movement" || parameters.value("action", "") != "received") {
                 continue;
             }
-            if (source == "dice_manager") _ledger.DicePaid();
+            if (source == "dice_manager") {
+                _script << "# paid: a dice refill\n";
+                _ledger.DicePaid();
+            }
             if (source == "photo_pack") cardPaid = true;
         }
         // A card may pay several currencies, each with its event.
-        if (cardPaid) _ledger.CardPaid(_turning);
+        if (cardPaid) {
+            _script << fmt::format("# paid: a card of the {} pack\n", _turning);
+            _ledger.CardPaid(_turning);
+        }
         const Json& wallet = _state.at("eventWallet");
-        if (wallet.contains("Dice"))
+        if (wallet.contains("Dice")) {
             _ledger.DiceHeld(std::stoll(wallet.at("Dice").get<std::string>()));
+        }
+        _ledger.Settle();
     }
 
     const HistoryOptions& _options;

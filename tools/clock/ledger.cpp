@@ -108,7 +108,12 @@ void Ledger::EndStep(Seconds universal, Seconds offset, Seconds deviceError) {
         _lastCheck = _stepStart;
     }
     _lastFrameDeviceDate = deviceDate;
-    if (_refillDue && _honest && _connected) Overdue(*_refillDue, "refill late");
+}
+
+void Ledger::Settle() {
+    if (_stepRunsFrames && _running && _refillDue && _honest && _connected) {
+        Overdue(*_refillDue, "refill late");
+    }
 }
 
 void Ledger::Overdue(Duty& duty, const std::string& kind) {
@@ -149,6 +154,20 @@ void Ledger::Stopped() {
     if (_refillDue) _refillDue->overdueFrames = 0;
 }
 
+void Ledger::Killed() {
+    Stopped();
+    const auto unsaved = [this](Seconds paid) { return paid >= _now - SaveInterval; };
+    for (auto* payments : {&_refills, &_gifts}) {
+        while (!payments->empty() && unsaved(payments->back())) payments->pop_back();
+    }
+    while (!_cards.empty() && unsaved(_cards.back().second)) {
+        PackRun& run = _runs[_cards.back().first];
+        if (run.cards == Pack(_cards.back().first)->cards) _completed.erase(_cards.back().first);
+        --run.cards;
+        _cards.pop_back();
+    }
+}
+
 void Ledger::DicePaid() {
     _refills.push_back(_now);
     CheckRate(_refills, "dice refills");
@@ -164,6 +183,8 @@ void Ledger::GiftPaid() {
 void Ledger::DiceHeld(long long dice) {
     const bool ranOut = dice == 0 && (!_dice || *_dice > 0);
     _dice = dice;
+    // Dice come only with a refill, or back with a roll that a kill took back.
+    if (dice > 0) _refillDue.reset();
     if (!ranOut || _refillDue) return;
     _refillDue = Duty{NextDeviceMidnight(_now) + Tolerance, 0,
                       fmt::format("the dice ran out at {}", FormatTime(DeviceLocal(_now)))};
@@ -208,20 +229,23 @@ void Ledger::CardPaid(const std::string& id) {
                     fmt::format("the {} pack paid a card at {} after it was completed", id,
                                 FormatTime(local)));
     }
-    const Seconds weekStart = WeekStartBefore(*pack, local);
+    // A daily reward may come a little early: so may a week's.
+    const Seconds weekStart = WeekStartBefore(*pack, local + Tolerance);
     PackRun& run = _runs[id];
     if (run.weekStart != weekStart) run = {weekStart, local, 0};
     ++run.cards;
+    _cards.emplace_back(id, _now);
     if (run.cards > pack->cards) {
         Find("pack paid twice", fmt::format("the {} pack paid {} cards in the week from {}", id,
                                             run.cards, FormatTime(weekStart)));
     }
     const Seconds end = LatestEnd(*pack, weekStart, run.firstLocal);
     if (local >= end + Tolerance) {
-        Find("pack paid late",
-             fmt::format("the {} pack paid a card at {}, though its run that paid first at {} "
-                         "ended by {}",
-                         id, FormatTime(local), FormatTime(run.firstLocal), FormatTime(end)));
+        Find("pack paid out of its window",
+             fmt::format("the {} pack paid a card at {} (local); its window opened at {}, a run "
+                         "that paid first at {} ends by {}, and the next window opens at {}",
+                         id, FormatTime(local), FormatTime(weekStart), FormatTime(run.firstLocal),
+                         FormatTime(end), FormatTime(weekStart + 7 * Day)));
     }
     if (run.cards == pack->cards) _completed.insert(id);
 }
@@ -235,8 +259,9 @@ void Ledger::CheckRate(const std::vector<Seconds>& payments, const std::string& 
     const std::size_t last = payments.size() - 1;
     for (std::size_t first = 0; first < last; ++first) {
         const int count = static_cast<int>(last - first + 1);
-        const int allowed = MidnightsIn(payments[first], payments[last] + Tolerance) + 1 +
-                            SmallZoneChangeIn(payments[first], payments[last]);
+        // A device a few minutes off pays a few minutes away from the world's midnight, either way.
+        const int allowed = MidnightsIn(payments[first] - Tolerance, payments[last] + Tolerance) +
+                            1 + SmallZoneChangeIn(payments[first], payments[last]);
         if (count <= allowed) continue;
         return Find("too many " + what,
                     fmt::format("{} {} in {} of world time, from {} to {} (local), {} allowed",
@@ -297,7 +322,8 @@ Seconds Ledger::LatestEnd(const PackRule& pack, Seconds weekStart, Seconds first
     // Only while the week that holds its start weekday lasts, and before the window closes.
     const Seconds lastStartDate =
         std::min(DateOf(windowEnd), startDate + (6 - pack.startDay) * Day);
-    return std::min(DateOf(firstLocal), lastStartDate) + pack.duration * Day;
+    // Started on the device's date, which may be the next one a few minutes before midnight.
+    return std::min(DateOf(firstLocal + Tolerance), lastStartDate) + pack.duration * Day;
 }
 
 }

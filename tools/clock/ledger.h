@@ -20,6 +20,8 @@ inline constexpr Seconds Day = 24 * Hour;
 inline constexpr Seconds Tolerance = 10 * Minute;
 /// Of frames online after a reward fell due, before its absence counts.
 inline constexpr Seconds Grace = 3;
+/// The game saves this often while it runs; a kill takes back at most what came since.
+inline constexpr Seconds SaveInterval = 10;
 
 /// "2027-03-05T13:00:00"; nothing for another form.
 std::optional<Seconds> ParseTime(const std::string& text);
@@ -55,6 +57,8 @@ public:
     /// A launch, focus or resume: the game asks for the date, and the packs look for their window.
     void Checked();
     void Stopped();
+    /// Without the last save: what was paid in the last seconds may be taken back, and paid again.
+    void Killed();
 
     /// The analytics that came in the step; `packTurned` is the pack whose card was tapped.
     void DicePaid();
@@ -62,6 +66,9 @@ public:
     void CardPaid(const std::string& pack);
     /// Counted after the step; a refill falls due at the midnight after the dice ran out.
     void DiceHeld(long long dice);
+
+    /// Once the step's payments are in: what is owed and still unpaid.
+    void Settle();
 
     /// What the screen showed when the player looked: call at the end of the step.
     void GiftOffered(bool offered);
@@ -130,6 +137,7 @@ private:
     std::optional<long long> _dice;
     std::optional<Duty> _refillDue;
     std::optional<Seconds> _giftDue;
+    std::vector<std::pair<std::string, Seconds>> _cards;
     std::map<std::string, PackRun> _runs;
     std::set<std::string> _completed;
 };
