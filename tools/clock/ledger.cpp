@@ -101,6 +101,7 @@ void Ledger::EndStep(Seconds universal, Seconds offset, Seconds deviceError) {
     _offset = offset;
     _error = deviceError;
     if (!_stepRunsFrames || !_running) return;
+    _played += _now - _stepStart;
 
     // The date that turns over in a running game is one more check for the packs.
     const Seconds deviceDate = DateOf(DeviceLocal(_now));
@@ -156,7 +157,7 @@ void Ledger::Stopped() {
 
 void Ledger::Killed() {
     Stopped();
-    const auto unsaved = [this](Seconds paid) { return paid >= _now - SaveInterval; };
+    const auto unsaved = [this](const Paid& paid) { return paid.played >= _played - SaveInterval; };
     for (auto* payments : {&_refills, &_gifts}) {
         while (!payments->empty() && unsaved(payments->back())) payments->pop_back();
     }
@@ -169,13 +170,13 @@ void Ledger::Killed() {
 }
 
 void Ledger::DicePaid() {
-    _refills.push_back(_now);
+    _refills.push_back({_now, _played});
     CheckRate(_refills, "dice refills");
     _refillDue.reset();
 }
 
 void Ledger::GiftPaid() {
-    _gifts.push_back(_now);
+    _gifts.push_back({_now, _played});
     CheckRate(_gifts, "calendar gifts");
     _giftDue = NextDeviceMidnight(_now) + Tolerance;
 }
@@ -234,7 +235,7 @@ void Ledger::CardPaid(const std::string& id) {
     PackRun& run = _runs[id];
     if (run.weekStart != weekStart) run = {weekStart, local, 0};
     ++run.cards;
-    _cards.emplace_back(id, _now);
+    _cards.emplace_back(id, Paid{_now, _played});
     if (run.cards > pack->cards) {
         Find("pack paid twice", fmt::format("the {} pack paid {} cards in the week from {}", id,
                                             run.cards, FormatTime(weekStart)));
@@ -255,7 +256,9 @@ void Ledger::Find(const std::string& kind, const std::string& text) {
     _findings.push_back(fmt::format("{}: {}", kind, text));
 }
 
-void Ledger::CheckRate(const std::vector<Seconds>& payments, const std::string& what) {
+void Ledger::CheckRate(const std::vector<Paid>& paid, const std::string& what) {
+    std::vector<Seconds> payments;
+    for (const Paid& payment : paid) payments.push_back(payment.at);
     const std::size_t last = payments.size() - 1;
     for (std::size_t first = 0; first < last; ++first) {
         const int count = static_cast<int>(last - first + 1);

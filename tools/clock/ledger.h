@@ -20,8 +20,9 @@ inline constexpr Seconds Day = 24 * Hour;
 inline constexpr Seconds Tolerance = 10 * Minute;
 /// Of frames online after a reward fell due, before its absence counts.
 inline constexpr Seconds Grace = 3;
-/// The game saves this often while it runs; a kill takes back at most what came since.
-inline constexpr Seconds SaveInterval = 10;
+/// The game saves every 5 seconds of play, and a kill takes back at most what came since; with
+/// the reports' whole seconds, a little more.
+inline constexpr Seconds SaveInterval = 7;
 
 /// "2027-03-05T13:00:00"; nothing for another form.
 std::optional<Seconds> ParseTime(const std::string& text);
@@ -88,6 +89,11 @@ private:
         Seconds overdueFrames = 0;
         std::string what;
     };
+    struct Paid {
+        Seconds at;
+        /// The seconds of frames played before it, over the whole history.
+        Seconds played;
+    };
     struct PackRun {
         /// The local noon at which the week's window opened.
         Seconds weekStart = 0;
@@ -96,7 +102,7 @@ private:
     };
 
     void Find(const std::string& kind, const std::string& text);
-    void CheckRate(const std::vector<Seconds>& payments, const std::string& what);
+    void CheckRate(const std::vector<Paid>& payments, const std::string& what);
     /// The most midnights that pass in the interval in one of the zones in force during it.
     int MidnightsIn(Seconds from, Seconds to) const;
     bool SmallZoneChangeIn(Seconds from, Seconds to) const;
@@ -122,6 +128,7 @@ private:
     bool _stepRunsFrames = false;
     Seconds _offset = 0;
     Seconds _error = 0;
+    Seconds _played = 0;
     std::vector<Zone> _zones{{0, 0}};
 
     bool _networkOn = true;
@@ -132,12 +139,13 @@ private:
     std::optional<Seconds> _lastCheck;
     std::optional<Seconds> _lastFrameDeviceDate;
 
-    std::vector<Seconds> _refills;
-    std::vector<Seconds> _gifts;
+    std::vector<Paid> _refills;
+    std::vector<Paid> _gifts;
     std::optional<long long> _dice;
     std::optional<Duty> _refillDue;
     std::optional<Seconds> _giftDue;
-    std::vector<std::pair<std::string, Seconds>> _cards;
+    /// With the pack of each.
+    std::vector<std::pair<std::string, Paid>> _cards;
     std::map<std::string, PackRun> _runs;
     std::set<std::string> _completed;
 };
