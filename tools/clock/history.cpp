@@ -201,15 +201,27 @@ private:
     /// Where the day's rewards turn over: just before or after the world's or the device's
     /// midnight.
     void NearMidnight() {
-        const Seconds local = _universal + _offset + (_chance.Value() < 0.5 ? _error : 0);
-        Seconds target = DateOf(local) + Day + _chance.Range(-12 * 60, 12 * 60);
-        if (target <= local) target += Day;
-        SleepFor(target - local);
+        // In the world's local time, the device's midnight lies its error before the world's.
+        const Seconds world = _universal + _offset;
+        const Seconds midnight = DateOf(world) + Day - (_chance.Value() < 0.5 ? _error : 0);
+        Seconds target = midnight + _chance.Range(-12 * 60, 12 * 60);
+        // Or between the two, when they differ.
+        if (_error != 0 && _chance.Value() < 0.5) {
+            target = DateOf(world) + Day - std::max<Seconds>(_error, 0) +
+                     static_cast<Seconds>(_chance.Value() * static_cast<double>(std::abs(_error)));
+        }
+        while (target <= world) target += Day;
+        SleepFor(target - world);
         if (!_running) Launch("the player comes back", "relaunch");
         for (int round = _chance.Range(1, 5); round > 0; --round) {
             SpendDice();
             if (_chance.Value() < 0.4) TakeGift();
             SleepFor(_chance.Range(20, 150));
+            ShortWait();
+        }
+        // Long enough after either midnight for what it owes to have come.
+        if (_chance.Value() < 0.5) {
+            SleepFor(_chance.Range(11 * 60, 40 * 60));
             ShortWait();
         }
     }
