@@ -267,6 +267,8 @@ private:
             if (kills) _ledger.Killed();
         }
         if (_chance.Value() < 0.6) SleepFor(_chance.Range(10, 12 * 3600));
+        // TODO(reboot): a restart of the device belongs here as well, once the driver has a
+        // command for it: the boot clock that carries the server's time then starts from zero.
         if (!_honest && _chance.Value() < 0.3) SetClock();
         Launch("the game starts again", "relaunch");
     }
