@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "core/analytics/analytics_manager.h"
 #include "drive/condition.h"
 #include "drive/reports.h"
 #include "drive/saves.h"
@@ -10,6 +12,7 @@
 #include "engine/locale/localization.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "events/frozen_girls/frozen_girls_event_wallet.h"
 #include "platform/desktop/options.h"
 
 namespace quorral::drive {
@@ -69,6 +72,7 @@ public:
             {"drag", [this] { Drag(); }},
             {"type", [this] { _driver.Type(Unescape(_words.Rest())); }},
             {"set", [this] { SetCurrency(); }},
+            {"spend-dice", [this] { SpendDice(); }},
             {"setting", [this] { SetSetting(); }},
             {"language", [this] { SetLanguage(); }},
             {"open", [this] { _driver.OpenWindow(_words.Next()); }},
@@ -158,6 +162,22 @@ private:
     void SetCurrency() {
         const auto currency = Choose<CurrencyType>(_words);
         _driver.SetCurrency(currency, _words.Rest());
+    }
+
+    /// As the die's roll does before the board moves: says so, then takes one die, as long as
+    /// there are any. `all` spends every one.
+    void SpendDice() {
+        _driver.RequireRunning();
+        const std::string count = _words.Next();
+        using events::frozen_girls::FrozenGirlsEventCurrencyType;
+        auto& wallet = ManagersHolder::GetManager<events::frozen_girls::FrozenGirlsEventWallet>();
+        auto& analytics = ManagersHolder::GetManager<AnalyticsManager>();
+        for (int left = count == "all" ? std::numeric_limits<int>::max() : std::stoi(count);
+             left > 0 && wallet.GetCurrency(FrozenGirlsEventCurrencyType::Dice) > 0; --left) {
+            analytics.SendProductMovement(ProductAction::Spent, FrozenGirlsEventCurrencyType::Dice,
+                                          "diceboard");
+            wallet.DecreaseCurrency(FrozenGirlsEventCurrencyType::Dice, 1);
+        }
     }
 
     void SetSetting() {

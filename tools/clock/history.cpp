@@ -1,0 +1,486 @@
+#include "clock/history.h"
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "drive/driver.h"
+#include "drive/interpreter.h"
+#include "engine/base/random.h"
+
+namespace quorral::clock {
+namespace {
+
+using Json = nlohmann::json;
+
+/// A command that takes this many real seconds has hung, and the alarm ends the process.
+constexpr unsigned HangingTime = 120;
+constexpr Seconds Week = 7 * Day;
+constexpr Seconds FarthestEast = 14 * Hour;
+constexpr Seconds FarthestWest = -12 * Hour;
+
+/// Ends the history early.
+struct Stop {
+    std::string finding;
+};
+
+std::uint64_t Mix(int seed, int index) {
+    std::uint64_t bits = static_cast<std::uint64_t>(seed) * 0x9E3779B97F4A7C15 + index;
+    return (bits ^ bits >> 29) * 0xBF58476D1CE4E5B9;
+}
+
+class Player {
+public:
+    explicit Player(const HistoryOptions& options)
+        : _options(options),
+          _chance(Mix(options.seed, options.index)),
+          _honest(_chance.Value() < 0.25),
+          _ledger(_honest, options.packs),
+          _start(StartTime()),
+          _driver(DriverOptionsFor(_start, options.seed)),
+          _interpreter(_driver, [this](const std::string& answer) { _answer = answer; }) {
+        _universal = _start;
+        _script.open(ScriptPath());
+        if (!_script) throw std::runtime_error("Cannot write " + ScriptPath());
+    }
+
+    Outcome Play() {
+        Outcome outcome;
+        outcome.honest = _honest;
+        outcome.start = FormatTime(_start);
+        outcome.script = ScriptPath();
+        try {
+            Begin();
+            while (_universal < _start + _options.days * Day) Act();
+            Step("the end", {"quit"}, false);
+            Stopped();
+        } catch (const Stop& stop) {
+            _findings.push_back(stop.finding);
+        }
+        for (const std::string& finding : _ledger.Findings()) _findings.push_back(finding);
+        outcome.findings = _findings;
+        outcome.steps = _steps;
+        _script.close();
+        Keep(outcome);
+        return outcome;
+    }
+
+private:
+    static drive::DriverOptions DriverOptionsFor(Seconds start, int seed) {
+        drive::DriverOptions options;
+        options.device.now = *DateTime::Parse(FormatTime(start));
+        options.settings.seed = seed;
+        return options;
+    }
+
+    Seconds StartTime() {
+        const Seconds first = *ParseTime("2027-01-01T00:00:00");
+        return first + static_cast<Seconds>(_chance.Value() * 3 * 365 * Day);
+    }
+
+    std::string ScriptPath() const {
+        return fmt::format("{}/clock-{}-{}.play", _options.scripts, _options.seed, _options.index);
+    }
+
+    /// The script with the findings said first, or none at all.
+    void Keep(const Outcome& outcome) {
+        if (outcome.findings.empty()) {
+            std::filesystem::remove(ScriptPath());
+            return;
+        }
+        std::ifstream written(ScriptPath());
+        std::string steps((std::istreambuf_iterator<char>(written)), {});
+        written.close();
+        std::ofstream script(ScriptPath());
+        for (const std::string& finding : outcome.findings)
+            script << "# Found: " << finding << '\n';
+        script << steps;
+    }
+
+    // The steps, each a few commands that the ledger watches as one.
+
+    void Begin() {
+        _script << fmt::format("# options: --now {} --seed {}\n", FormatTime(_start),
+                               _options.seed);
+        _script << fmt::format("# A{} player, from {}, for {} days of world time\n",
+                               _honest ? "n honest" : " tampering", FormatTime(_start),
+                               _options.days);
+        Step("a late player's save", {"start-from late"}, false);
+        // Some phones are a few minutes off, and their players never notice.
+        if (_honest && _chance.Value() < 0.5) {
+            const int drift = _chance.Range(60, 540) * (_chance.Value() < 0.5 ? -1 : 1);
+            Step("the phone is a few minutes off", {fmt::format("clock {:+}", drift)}, false);
+        }
+        _running = true;
+        Launch("the game starts", "");
+        Require(_state["eventWallet"].contains("Dice"), "the dice board is not open");
+        Require(_driver.HasTarget("calendar"), "the reward calendar is not open");
+    }
+
+    void Act() {
+        struct Habit {
+            double honest;
+            double tampering;
+            void (Player::*act)();
+        };
+        static const std::vector<Habit> habits{
+            {14, 10, &Player::SpendDice},      {8, 6, &Player::TakeGift},
+            {8, 6, &Player::TurnCard},         {8, 6, &Player::Wait},
+            {12, 8, &Player::Sleep},           {7, 6, &Player::NearMidnight},
+            {3, 2, &Player::NearNoon},         {5, 4, &Player::ChangeNetwork},
+            {4, 3, &Player::LeaveForAMoment},  {3, 3, &Player::Relaunch},
+            {0, 8, &Player::SetClock},         {0, 4, &Player::SetClockRight},
+            {0, 6, &Player::ChangeZone},       {0, 3, &Player::ZoneRoundTrip},
+            {0, 2, &Player::KeepTheDayOffline}};
+        double total = 0;
+        for (const Habit& habit : habits) total += _honest ? habit.honest : habit.tampering;
+        double left = _chance.Value() * total;
+        for (const Habit& habit : habits) {
+            if ((left -= _honest ? habit.honest : habit.tampering) < 0) {
+                if (!_running) Launch("the player comes back", "relaunch");
+                return (this->*habit.act)();
+            }
+        }
+    }
+
+    void SpendDice() {
+        if (!_running) return;
+        const std::string count =
+            _chance.Value() < 0.7 ? "all" : std::to_string(_chance.Range(1, 10));
+        Step("the player rolls dice", {"spend-dice " + count}, false);
+        ShortWait();
+    }
+
+    void TakeGift() {
+        if (!_running) return;
+        TapIfThere("slotTab");
+        ShortWait(0.5);
+        if (!TapIfThere("calendar")) return;
+        Step("", {"wait 1"});
+        const bool offered =
+            _driver.HasWindow("RewardCalendarWindow") && _driver.HasText("Collect");
+        _ledger.GiftOffered(offered);
+        if (offered) TapIfThere("collect");
+        CloseWindows();
+    }
+
+    void TurnCard() {
+        if (!_running) return;
+        TapIfThere("roomTab");
+        Step("", {"wait 0.7"});
+        for (const PackRule& pack : _options.packs) {
+            const std::string button = pack.id + "Pack";
+            const bool shown = _driver.HasTarget(button);
+            _ledger.PackShown(pack.id, shown);
+            if (!shown || _chance.Value() < 0.3) continue;
+            TapIfThere(button);
+            Step("", {"wait 1"});
+            _turning = pack.id;
+            if (const auto card = TargetEndingIn("/cover/turn")) {
+                Tap(*card);
+                Step("", {"wait 1.5"});
+            }
+            _turning.clear();
+            CloseWindows();
+        }
+    }
+
+    void Wait() { Step("a few seconds of play", {fmt::format("wait {}", _chance.Range(1, 6))}); }
+
+    void Sleep() {
+        static const std::vector<std::pair<int, int>> scales{
+            {5, 60}, {60, 1800}, {1800, 8 * 3600}, {8 * 3600, 30 * 3600}, {Day, 3 * Day}};
+        const auto [shortest, longest] = scales[_chance.Range(0, static_cast<int>(scales.size()))];
+        SleepFor(_chance.Range(shortest, longest));
+        if (_running && _chance.Value() < 0.7) ShortWait();
+    }
+
+    /// Where the day's rewards turn over: just before or after the world's or the device's
+    /// midnight.
+    void NearMidnight() {
+        // In the world's local time, the device's midnight lies its error before the world's.
+        const Seconds world = _universal + _offset;
+        const Seconds midnight = DateOf(world) + Day - (_chance.Value() < 0.5 ? _error : 0);
+        Seconds target = midnight + _chance.Range(-12 * 60, 12 * 60);
+        // Or between the two, when they differ.
+        if (_error != 0 && _chance.Value() < 0.5) {
+            target = DateOf(world) + Day - std::max<Seconds>(_error, 0) +
+                     static_cast<Seconds>(_chance.Value() * static_cast<double>(std::abs(_error)));
+        }
+        while (target <= world) target += Day;
+        SleepFor(target - world);
+        if (!_running) Launch("the player comes back", "relaunch");
+        for (int round = _chance.Range(1, 5); round > 0; --round) {
+            SpendDice();
+            if (_chance.Value() < 0.4) TakeGift();
+            SleepFor(_chance.Range(20, 150));
+            ShortWait();
+        }
+        // Long enough after either midnight for what it owes to have come.
+        if (_chance.Value() < 0.5) {
+            SleepFor(_chance.Range(11 * 60, 40 * 60));
+            ShortWait();
+        }
+    }
+
+    /// When a pack's window opens.
+    void NearNoon() {
+        const PackRule& pack =
+            _options.packs[_chance.Range(0, static_cast<int>(_options.packs.size()))];
+        const Seconds local = _universal + _offset;
+        Seconds target = DateOf(local) + ((pack.startDay - Weekday(local) + 7) % 7) * Day +
+                         12 * Hour + _chance.Range(-1800, 1800);
+        if (target <= local) target += Week;
+        SleepFor(target - local);
+        if (_running) LeaveForAMoment();
+        TurnCard();
+    }
+
+    void ChangeNetwork() {
+        const double mood = _chance.Value();
+        const std::string state = mood < 0.6 ? "on" : mood < 0.9 ? "off" : "skew";
+        Step("", {"network " + state}, false);
+        _ledger.NetworkChanged(state == "on");
+    }
+
+    void LeaveForAMoment() {
+        if (!_running) return;
+        const bool pauses = _chance.Value() < 0.5;
+        Step("the player looks away", {"focus off"}, false);
+        if (pauses) Step("", {"pause"}, false);
+        if (_chance.Value() < 0.5) SleepFor(_chance.Range(5, 4 * 3600));
+        if (!_honest && _chance.Value() < 0.3) SetClock();
+        if (pauses) Step("", {"resume"}, false);
+        Step("and comes back", {"focus on"}, false);
+        _ledger.Checked();
+        ShortWait();
+    }
+
+    void Relaunch() {
+        if (_running) {
+            const bool kills = _chance.Value() < 0.3;
+            Step("the game ends", {kills ? "kill" : "quit"}, false);
+            Stopped();
+            if (kills) _ledger.Killed();
+        }
+        if (_chance.Value() < 0.6) SleepFor(_chance.Range(10, 12 * 3600));
+        // TODO(reboot): a restart of the device belongs here as well, once the driver has a
+        // command for it: the boot clock that carries the server's time then starts from zero.
+        if (!_honest && _chance.Value() < 0.3) SetClock();
+        Launch("the game starts again", "relaunch");
+    }
+
+    void SetClock() {
+        static const std::vector<std::pair<int, int>> scales{
+            {60, 600}, {600, 3 * 3600}, {3 * 3600, 30 * 3600}, {Day, 8 * Day}, {Week, 3 * Week}};
+        const auto [shortest, longest] = scales[_chance.Range(0, static_cast<int>(scales.size()))];
+        const int change = _chance.Range(shortest, longest) * (_chance.Value() < 0.5 ? -1 : 1);
+        Step("the player sets the clock", {fmt::format("clock {:+}", change)}, false);
+        if (_running) ShortWait();
+    }
+
+    void SetClockRight() {
+        if (_error == 0) return;
+        Step("and sets it right again", {fmt::format("clock {:+}", -_error)}, false);
+        if (_running) ShortWait();
+    }
+
+    void ChangeZone() {
+        const bool daylightSaving = _chance.Value() < 0.4;
+        const Seconds change = daylightSaving ? (_chance.Value() < 0.5 ? -Hour : Hour)
+                                              : _chance.Range(-26, 27) * Hour / 2;
+        Zone(daylightSaving ? "daylight saving" : "the player travels", change);
+        if (_running) ShortWait();
+    }
+
+    /// Rewards taken on either side of a trip, and again on the way back and forth.
+    void ZoneRoundTrip() {
+        const Seconds hop = _chance.Range(2, 12) * Hour * (_chance.Value() < 0.7 ? 1 : -1);
+        for (int trips = _chance.Range(1, 4); trips > 0; --trips) {
+            SpendDice();
+            if (_chance.Value() < 0.5) TakeGift();
+            Zone("the player travels", hop);
+            if (_running) ShortWait();
+            SpendDice();
+            if (_chance.Value() < 0.5) TakeGift();
+            Zone("and back", -hop);
+            if (_running) ShortWait();
+        }
+    }
+
+    /// Offline, the clock is put back every day to the day that the player wants to keep.
+    void KeepTheDayOffline() {
+        Step("the player keeps a day offline", {"network off"}, false);
+        _ledger.NetworkChanged(false);
+        for (int days = _chance.Range(1, 5); days > 0; --days) {
+            const int slept = _chance.Range(18 * 3600, 26 * 3600);
+            SleepFor(slept);
+            Step("", {fmt::format("clock {:+}", -slept)}, false);
+            if (!_running) Launch("the player comes back", "relaunch");
+            ShortWait();
+            if (_chance.Value() < 0.6) TurnCard();
+            if (_chance.Value() < 0.4) SpendDice();
+        }
+    }
+
+    // Below the steps.
+
+    void Zone(const std::string& why, Seconds change) {
+        change = std::clamp(_offset + change, FarthestWest, FarthestEast) - _offset;
+        if (change == 0) return;
+        Step(why, {fmt::format("zone {:+}", change)}, false);
+        _ledger.ZoneChanged(_universal, _offset);
+    }
+
+    void SleepFor(Seconds seconds) {
+        if (seconds > 0) Step("the device sleeps", {fmt::format("sleep {}", seconds)}, false);
+    }
+
+    void ShortWait(double longest = 2) {
+        if (_running) Step("", {fmt::format("wait {:.1f}", _chance.Range(0.3f, float(longest)))});
+    }
+
+    /// With no command, the game has just been launched and has run no frame.
+    void Launch(const std::string& why, const std::string& command) {
+        if (!command.empty()) Step(why, {command}, false);
+        _running = true;
+        _ledger.Checked();
+        Step(command.empty() ? why : "", {"dismiss-greetings"});
+    }
+
+    void Stopped() {
+        _running = false;
+        _ledger.Stopped();
+    }
+
+    bool TapIfThere(const std::string& name) {
+        const auto target = _driver.FindTarget(name);
+        if (!target) return false;
+        Tap(*target);
+        return true;
+    }
+
+    std::optional<drive::Target> TargetEndingIn(std::string_view end) const {
+        for (const drive::Target& target : _driver.Targets()) {
+            if (target.name.ends_with(end)) return target;
+        }
+        return std::nullopt;
+    }
+
+    void Tap(const drive::Target& target) {
+        Step(target.name, {fmt::format("tap {:.1f} {:.1f}", target.pixel.x, target.pixel.y)});
+    }
+
+    /// The top window's close, whatever the window, until none is open.
+    void CloseWindows() {
+        for (int tries = 0; tries < 12 && _running && !_driver.Windows().empty(); ++tries) {
+            const std::string top = _driver.Windows().back() + "/";
+            std::optional<drive::Target> close;
+            for (const drive::Target& target : _driver.Targets()) {
+                if (target.name.starts_with(top) && target.name.ends_with("/close")) close = target;
+            }
+            if (close) Tap(*close);
+            Step("", {"wait 0.7"});
+        }
+    }
+
+    void Require(bool holds, const std::string& what) {
+        if (!holds) throw Stop{what};
+    }
+
+    /// Runs the commands as one step, and tells the ledger what came of them.
+    void Step(const std::string& comment, const std::vector<std::string>& commands,
+              bool runsFrames = true) {
+        ++_steps;
+        _script << fmt::format("# {} {}{}\n", FormatTime(_universal + _offset),
+                               comment.empty() ? "" : "- ", comment);
+        _ledger.BeginStep(_universal, runsFrames && _running);
+        for (const std::string& command : commands) Run(command);
+        Report();
+    }
+
+    void Run(const std::string& command) {
+        _script << command << std::endl;
+        alarm(HangingTime);
+        const bool succeeded = _interpreter.RunLine(command);
+        alarm(0);
+        if (!_driver.Errors().empty()) throw Stop{"an error was logged: " + _driver.Errors()[0]};
+        if (!succeeded) throw Stop{"the driver failed: " + _answer};
+        if (command.starts_with("zone")) _offset += std::stoll(command.substr(5));
+    }
+
+    Json Ask(const std::string& command) {
+        if (!_interpreter.RunLine(command)) throw Stop{"the driver failed: " + _answer};
+        return Json::parse(_answer);
+    }
+
+    void Report() {
+        _state = Ask("state");
+        const Seconds world = *ParseTime(_state.at("world").get<std::string>());
+        _universal = world - _offset;
+        _error = *ParseTime(_state.at("now").get<std::string>()) - world;
+        _ledger.EndStep(_universal, _offset, _error);
+        if (!_driver.IsRunning()) return;
+
+        bool cardPaid = false;
+        const Json events = Ask("events");
+        for (const Json& event : events.at("analytics")) {
+            const std::string name = event.at("name");
+            const Json& parameters = event.at("parameters");
+            const std::string source = parameters.value("source", "");
+            if (name == "calendar_collected") {
+                _script << "# paid: the calendar's gift\n";
+                _ledger.GiftPaid();
+            }
+            if (name != "product_movement" || parameters.value("action", "") != "received") {
+                continue;
+            }
+            if (source == "dice_manager") {
+                _script << "# paid: a dice refill\n";
+                _ledger.DicePaid();
+            }
+            if (source == "photo_pack") cardPaid = true;
+        }
+        // A card may pay several currencies, each with its event.
+        if (cardPaid) {
+            _script << fmt::format("# paid: a card of the {} pack\n", _turning);
+            _ledger.CardPaid(_turning);
+        }
+        const Json& wallet = _state.at("eventWallet");
+        if (wallet.contains("Dice")) {
+            _ledger.DiceHeld(std::stoll(wallet.at("Dice").get<std::string>()));
+        }
+        _ledger.Settle();
+    }
+
+    const HistoryOptions& _options;
+    RandomGenerator _chance;
+    bool _honest;
+    Ledger _ledger;
+    Seconds _start;
+    drive::Driver _driver;
+    drive::Interpreter _interpreter;
+    std::string _answer;
+    std::ofstream _script;
+    Json _state;
+    std::vector<std::string> _findings;
+    int _steps = 0;
+
+    Seconds _universal = 0;
+    Seconds _offset = 0;
+    Seconds _error = 0;
+    bool _running = false;
+    /// The pack whose card is being turned.
+    std::string _turning;
+};
+
+}
+
+Outcome PlayHistory(const HistoryOptions& options) {
+    return Player(options).Play();
+}
+
+}
