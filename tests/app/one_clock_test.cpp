@@ -333,8 +333,9 @@ TEST_F(OneClockTest, SavedDatesAtTheEndsOfTheCalendarStartAndPlay) {
     const TimeSpan zones[] = {-Hours(12), Hours(14)};
     // No zone is that far off, nor a boot that far along.
     KillAndRestartWith<DataSaver>([](DataSaver& saver) {
-        saver.PutData(NetworkTimeProvider::LatestBootKey,
-                      NetworkTimeProvider::BootMark{"boot-1", TimeSpan::MinValue()});
+        saver.PutData(
+            NetworkTimeProvider::LatestBootKey,
+            NetworkTimeProvider::BootMark{"boot-1", TimeSpan::MinValue(), TimeSpan::MinValue()});
     });
     KillAndRestartWith<DiceManager::DiceContainer>(
         [](auto& dice) { dice.utcOffset = TimeSpan::MinValue(); });

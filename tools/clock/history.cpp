@@ -108,12 +108,13 @@ private:
         _script << fmt::format("# A{} player, from {}, for {} days of world time\n",
                                _honest ? "n honest" : " tampering", FormatTime(_start),
                                _options.days);
-        Step("a late player's save", {"start-from late"}, false);
-        // Some phones are a few minutes off, and their players never notice.
+        // Some phones are a few minutes off, and their players never notice: the phone has been so
+        // since before the game was installed.
         if (_honest && _chance.Value() < 0.5) {
             const int drift = _chance.Range(60, 540) * (_chance.Value() < 0.5 ? -1 : 1);
             Step("the phone is a few minutes off", {fmt::format("clock {:+}", drift)}, false);
         }
+        Step("a late player's save", {"start-from late"}, false);
         _running = true;
         Launch("the game starts", "");
         Require(_state["eventWallet"].contains("Dice"), "the dice board is not open");
@@ -243,7 +244,7 @@ private:
         const double mood = _chance.Value();
         const std::string state = mood < 0.6 ? "on" : mood < 0.9 ? "off" : "skew";
         Step("", {"network " + state}, false);
-        _ledger.NetworkChanged(state == "on");
+        _ledger.NetworkChanged(state == "on", state == "skew");
     }
 
     void LeaveForAMoment() {
@@ -267,8 +268,8 @@ private:
             if (kills) _ledger.Killed();
         }
         if (_chance.Value() < 0.6) SleepFor(_chance.Range(10, 12 * 3600));
-        // TODO(reboot): a restart of the device belongs here as well, once the driver has a
-        // command for it: the boot clock that carries the server's time then starts from zero.
+        // The boot clock that carries the server's time starts again from zero.
+        if (_chance.Value() < 0.15) Step("the device restarts", {"reboot"}, false);
         if (!_honest && _chance.Value() < 0.3) SetClock();
         Launch("the game starts again", "relaunch");
     }
@@ -347,6 +348,7 @@ private:
     void Launch(const std::string& why, const std::string& command) {
         if (!command.empty()) Step(why, {command}, false);
         _running = true;
+        _ledger.Launched();
         _ledger.Checked();
         Step(command.empty() ? why : "", {"dismiss-greetings"});
     }

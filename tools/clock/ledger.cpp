@@ -130,7 +130,9 @@ void Ledger::ZoneChanged(Seconds universal, Seconds offset) {
     _offset = offset;
 }
 
-void Ledger::NetworkChanged(bool on) {
+void Ledger::NetworkChanged(bool on, bool skewed) {
+    if (skewed != _skewed) _skewChanges.push_back(_now);
+    _skewed = skewed;
     _networkOn = on;
     if (on) return;
     _connected = false;
@@ -146,6 +148,10 @@ void Ledger::Checked() {
         if (_refillDue) _refillDue->overdueFrames = 0;
     }
     _lastCheck = _now;
+}
+
+void Ledger::Launched() {
+    if (!_networkOn) _offlineLaunch = _now;
 }
 
 void Ledger::Stopped() {
@@ -202,7 +208,8 @@ void Ledger::GiftOffered(bool offered) {
 void Ledger::PackShown(const std::string& id, bool shown) {
     const PackRule* pack = Pack(id);
     if (shown || !pack || !pack->enabled || !_honest || !_connected || !_running || !_lastCheck ||
-        _completed.contains(id) || _connectedSince > *_lastCheck) {
+        _completed.contains(id) || _connectedSince > *_lastCheck || _skewed ||
+        SkewedWithin(7 * Day + pack->duration * Day)) {
         return;
     }
     const Seconds local = DeviceLocal(_now);
@@ -215,6 +222,8 @@ void Ledger::PackShown(const std::string& id, bool shown) {
     if (!checkedInTime || local >= surelyRunsUntil || local >= weekEnds + pack->duration * Day) {
         return;
     }
+    // A launch without a network ends a running pack for its window.
+    if (_offlineLaunch && DeviceLocal(*_offlineLaunch) >= weekStart) return;
     Find("pack not shown",
          fmt::format("the {} pack's window opened at {} and the game looked at {}, but it is not "
                      "on offer at {}",
@@ -230,9 +239,25 @@ void Ledger::CardPaid(const std::string& id) {
                     fmt::format("the {} pack paid a card at {} after it was completed", id,
                                 FormatTime(local)));
     }
-    // A daily reward may come a little early: so may a week's.
-    const Seconds weekStart = WeekStartBefore(*pack, local + Tolerance);
+    // A daily reward may come a little early: so may a week's. And once the dates agree, a pack
+    // starts by the device's time of day, which may be set ahead within the date.
+    const Seconds deviceLocal = DeviceLocal(_now);
+    const bool byTheDevice = DateOf(deviceLocal) == DateOf(local) && deviceLocal > local;
     PackRun& run = _runs[id];
+    // A run goes on until it ends, also when a journey west, or the clock set right again, takes
+    // the local time back before the noon that opened its window, and when a kill took back all
+    // its cards.
+    const bool runGoesOn = run.weekStart != 0 && local >= run.firstLocal - Day &&
+                           local < LatestEnd(*pack, run.weekStart, run.firstLocal) + Tolerance;
+    // A pack that started before a journey west may pay its first card after it.
+    Seconds latestLocal = std::max(local, _now + OffsetAt(_now - Day));
+    for (const Zone& zone : _zones) {
+        if (zone.since > _now - Day) latestLocal = std::max(latestLocal, _now + zone.offset);
+    }
+    const Seconds weekStart =
+        runGoesOn ? run.weekStart
+                  : WeekStartBefore(*pack, std::max({latestLocal, local + Tolerance,
+                                                     byTheDevice ? deviceLocal : local}));
     if (run.weekStart != weekStart) run = {weekStart, local, 0};
     ++run.cards;
     _cards.emplace_back(id, Paid{_now, _played});
@@ -241,7 +266,7 @@ void Ledger::CardPaid(const std::string& id) {
                                             run.cards, FormatTime(weekStart)));
     }
     const Seconds end = LatestEnd(*pack, weekStart, run.firstLocal);
-    if (local >= end + Tolerance) {
+    if (local >= end + Tolerance && !SkewedWithin(7 * Day + pack->duration * Day)) {
         Find("pack paid out of its window",
              fmt::format("the {} pack paid a card at {} (local); its window opened at {}, a run "
                          "that paid first at {} ends by {}, and the next window opens at {}",
@@ -264,7 +289,8 @@ void Ledger::CheckRate(const std::vector<Paid>& paid, const std::string& what) {
         const int count = static_cast<int>(last - first + 1);
         // A device a few minutes off pays a few minutes away from the world's midnight, either way.
         const int allowed = MidnightsIn(payments[first] - Tolerance, payments[last] + Tolerance) +
-                            1 + SmallZoneChangeIn(payments[first], payments[last]);
+                            1 + SmallZoneChangeIn(payments[first], payments[last]) +
+                            SkewChangesIn(payments[first], payments[last]);
         if (count <= allowed) continue;
         return Find("too many " + what,
                     fmt::format("{} {} in {} of world time, from {} to {} (local), {} allowed",
@@ -279,11 +305,26 @@ int Ledger::MidnightsIn(Seconds from, Seconds to) const {
     for (const Zone& zone : _zones) {
         if (zone.since > from && zone.since <= to) offsets.insert(zone.offset);
     }
-    Seconds most = 0;
+    // Every moment in the interval at which one of those zones turns to a new day: a traveller
+    // is owed the day of the zone they left and then that of the new one.
+    std::set<Seconds> midnights;
     for (const Seconds offset : offsets) {
-        most = std::max(most, FloorDiv(to + offset, Day) - FloorDiv(from + offset, Day));
+        for (Seconds day = FloorDiv(from + offset, Day) + 1; day <= FloorDiv(to + offset, Day);
+             ++day) {
+            midnights.insert(day * Day - offset);
+        }
     }
-    return static_cast<int>(most);
+    return static_cast<int>(midnights.size());
+}
+
+int Ledger::SkewChangesIn(Seconds from, Seconds to) const {
+    // The game holds a skewed answer until it next asks, which may be days later.
+    return static_cast<int>(std::ranges::count_if(
+        _skewChanges, [&](Seconds at) { return at > from - 7 * Day && at <= to; }));
+}
+
+bool Ledger::SkewedWithin(Seconds span) const {
+    return _skewed || (!_skewChanges.empty() && _skewChanges.back() > _now - span);
 }
 
 bool Ledger::SmallZoneChangeIn(Seconds from, Seconds to) const {

@@ -54,7 +54,11 @@ public:
     void EndStep(Seconds universal, Seconds offset, Seconds deviceError);
 
     void ZoneChanged(Seconds universal, Seconds offset);
-    void NetworkChanged(bool on);
+    /// A skewed server answers, as a wrong one would: the game can then hold only to its time.
+    void NetworkChanged(bool on, bool skewed = false);
+    /// The game starts: without a network it drops a running pack, which is not owed again in its
+    /// window.
+    void Launched();
     /// A launch, focus or resume: the game asks for the date, and the packs look for their window.
     void Checked();
     void Stopped();
@@ -106,6 +110,10 @@ private:
     /// The most midnights that pass in the interval in one of the zones in force during it.
     int MidnightsIn(Seconds from, Seconds to) const;
     bool SmallZoneChangeIn(Seconds from, Seconds to) const;
+    /// How often the server began or stopped answering a skewed time in the interval.
+    int SkewChangesIn(Seconds from, Seconds to) const;
+    /// Within that long before now.
+    bool SkewedWithin(Seconds span) const;
     Seconds OffsetAt(Seconds universal) const;
     /// The device's local time, as the player reads it.
     Seconds DeviceLocal(Seconds universal) const { return universal + _offset + _error; }
@@ -132,6 +140,10 @@ private:
     std::vector<Zone> _zones{{0, 0}};
 
     bool _networkOn = true;
+    bool _skewed = false;
+    std::vector<Seconds> _skewChanges;
+    /// When a launch without a network dropped the running packs.
+    std::optional<Seconds> _offlineLaunch;
     bool _running = false;
     /// Online and asked since: only then is anything owed.
     bool _connected = false;

@@ -1,5 +1,6 @@
 #include "drive/reports.h"
 
+#include "core/network/network_time_provider.h"
 #include "engine/base/json.h"
 #include "engine/locale/localization.h"
 
@@ -40,6 +41,23 @@ Json ReportScreen(const Driver& driver) {
             {"strayHands", driver.StrayHands()}};
 }
 
+namespace {
+
+/// What the game's clock of the rewards of the day says.
+Json ReportRewardClock(const Driver& driver) {
+    const auto* clock = driver.IsRunning() ? ManagersHolder::FindManager<NetworkTimeProvider>()
+                                           : nullptr;
+    if (!clock) return nullptr;
+    const auto date = clock->CurrentDate();
+    return {{"now", clock->Now().Format("yyyy-MM-ddTHH:mm:ss")},
+            {"networkDate", date ? Json(date->Format("yyyy-MM-dd")) : Json()},
+            {"honest", clock->IsDateHonest()},
+            {"inDoubt", clock->IsDateInDoubt()},
+            {"clockSet", clock->IsClockSet()}};
+}
+
+}
+
 Json ReportState(Driver& driver) {
     const GameState state = driver.State();
     Json tutorials = Json::object();
@@ -57,6 +75,7 @@ Json ReportState(Driver& driver) {
             {"hintsShown", driver.Hints().size()},
             {"errors", driver.Errors().size()},
             {"running", driver.IsRunning()},
+            {"rewardClock", ReportRewardClock(driver)},
             {"language", driver.IsRunning() ? Json(Localization::CurrentLanguage()) : Json()}};
 }
 

@@ -73,6 +73,12 @@ Routine NetworkTimeProvider::Initialize() {
     ++_fetchesRunning;
     _reading = co_await GetCurrentTime();
     --_fetchesRunning;
+    // The device's own way is noted down at once: a launch after a clock set, or a restart of the
+    // device, must not take the set clock for it.
+    if (_reading && !_reading->fromDevice && !_ownLead) {
+        _ownLead = _reading->deviceLead;
+        SetFloor(Candidate());
+    }
     // A floor after the server's time came from a wrong answer, or a clock put forward: the
     // server's word brings it down, so that it cannot hold the time up for good.
     if (_reading && !_reading->fromDevice && _floor &&
@@ -105,14 +111,16 @@ std::optional<TimeSpan> NetworkTimeProvider::DeviceLead() const {
     return DeviceUniversal() - *network;
 }
 
+DateTime NetworkTimeProvider::Candidate() const {
+    const auto lead = DeviceLead();
+    if (lead && (Magnitude(*lead) > ClockTolerance || IsClockSet())) return *NetworkUniversal();
+    return DeviceUniversal();
+}
+
 DateTime NetworkTimeProvider::UniversalNow() const {
-    const DateTime device = DeviceUniversal();
-    DateTime now = device;
-    if (const auto lead = DeviceLead(); lead && Magnitude(*lead) > ClockTolerance) {
-        now = *NetworkUniversal();
-    }
-    // Never before a time already answered: a clock put back within the tolerance, even across
-    // midnight, must not bring back the day before.
+    // Never before a time already answered: a clock put back, even within the tolerance and
+    // across midnight, must not bring back the day before.
+    const DateTime now = Candidate();
     const auto floor = FloorUniversal();
     return floor ? std::max(now, *floor) : now;
 }
@@ -132,7 +140,7 @@ bool NetworkTimeProvider::IsDateHonest() const {
 
 bool NetworkTimeProvider::IsClockSet() const {
     const auto lead = DeviceLead();
-    return lead && Magnitude(*lead - _reading->deviceLead) > ClockSetThreshold;
+    return lead && _ownLead && Magnitude(*lead - *_ownLead) > ClockSetThreshold;
 }
 
 bool NetworkTimeProvider::IsDateInDoubt() const {
@@ -164,10 +172,14 @@ void NetworkTimeProvider::LoadFloor() {
     // A save from before the boot was noted down, or from another device: a floor alone.
     _floor = Floor{universal, saver->GetData<BootMark>(LatestBootKey)};
     _floorWritten = universal;
+    constexpr TimeSpan Longest = TimeSpan::FromDays(3650);
+    if (const auto lead = _floor->boot.deviceLead; lead && -Longest < *lead && *lead < Longest) {
+        _ownLead = lead;
+    }
 }
 
 void NetworkTimeProvider::SetFloor(DateTime universal) {
-    _floor = Floor{universal, {BootId(), SinceBoot()}};
+    _floor = Floor{universal, {BootId(), SinceBoot(), _ownLead}};
     _floorWritten = universal;
     auto* saver = Saver();
     if (!saver) return;
@@ -175,18 +187,17 @@ void NetworkTimeProvider::SetFloor(DateTime universal) {
     saver->PutData(LatestBootKey, _floor->boot);
 }
 
-void NetworkTimeProvider::RaiseFloor(DateTime universal) {
-    if (universal - _floorWritten >= RememberInterval) return SetFloor(universal);
-    _floor = Floor{universal, {BootId(), SinceBoot()}};
-}
-
 void NetworkTimeProvider::Update() {
     if (IsDateHonest()) _differenceConfirmed = false;
     // The floor follows the time answered, and is written down now and then, so that it holds
     // also in the next launch, and after the device restarts.
     if (!_reading || !_reading->fromDevice) {
-        const DateTime now = UniversalNow();
-        if (!_floor || now > *FloorUniversal()) RaiseFloor(now);
+        if (const DateTime now = Candidate(); !_floor || now > *FloorUniversal()) {
+            _floor = Floor{now, {BootId(), SinceBoot(), _ownLead}};
+        }
+        if (const DateTime floor = *FloorUniversal(); floor - _floorWritten >= RememberInterval) {
+            SetFloor(floor);
+        }
     }
     if (ShouldAskAgain()) StartTask(this, Refresh());
     // At midnight the date moves on with no fetch; the features hear of it as after one.

@@ -47,9 +47,10 @@ public:
     /// Fetches the date; a failure clears the one known before.
     Routine Initialize();
 
-    /// Now, in local time: the device's while its clock is within the tolerance of the server's,
-    /// else the server's; without a reading, the device's. Never before the latest time seen, the
-    /// latest that this clock has answered, carried on while the device has not restarted.
+    /// Now, in local time: the device's while its clock is within the tolerance of the server's
+    /// and nobody has set it, else the server's; without a reading, the device's. Never before the
+    /// latest time seen, the latest that this clock has answered, carried on while the device has
+    /// not restarted.
     DateTime Now() const;
     /// The same moment in universal time.
     DateTime UniversalNow() const;
@@ -68,7 +69,9 @@ public:
     /// while the server can be reached. A clock put back is never in doubt. Until the server
     /// answers, nothing is paid for the date, nor anything dropped for it.
     bool IsDateInDoubt() const;
-    /// The device's clock has moved against its boot clock since the server last answered.
+    /// The device's clock has moved off its own way since the server first answered on it, in this
+    /// launch or an earlier one. A clock set so is not taken at its word, even within the
+    /// tolerance.
     bool IsClockSet() const;
 
     /// The next local midnight after now, in universal time.
@@ -109,9 +112,13 @@ public:
 
         std::string bootId;
         TimeSpan sinceBoot;
+        /// How far the device's clock was ahead of the server's when the server first answered
+        /// on this device: its own way, which a clock set since departs from, also across a
+        /// restart. Saves from before it was kept lack it.
+        std::optional<TimeSpan> deviceLead;
 
         void Describe(RecordFields& fields) {
-            fields.Add("bootId", bootId).Add("sinceBoot", sinceBoot);
+            fields.Add("bootId", bootId).Add("sinceBoot", sinceBoot).Add("deviceLead", deviceLead);
         }
     };
 
@@ -132,6 +139,8 @@ private:
 
     /// The server's time now, carried on from the reading.
     std::optional<DateTime> NetworkUniversal() const;
+    /// Now without the floor: the device's time, or the server's.
+    DateTime Candidate() const;
     /// The floor now: carried on by the boot clock while the device has not restarted.
     std::optional<DateTime> FloorUniversal() const;
     /// How far the device's clock is ahead of the server's now.
@@ -139,11 +148,11 @@ private:
     void LoadFloor();
     /// Also writes it down.
     void SetFloor(DateTime universal);
-    /// Writes it down once it has moved on far enough.
-    void RaiseFloor(DateTime universal);
 
     std::optional<Reading> _reading;
     std::optional<Floor> _floor;
+    /// The device's lead when the server first answered on it.
+    std::optional<TimeSpan> _ownLead;
     /// What the save holds of the floor.
     DateTime _floorWritten;
     /// The date that listeners last heard of.
