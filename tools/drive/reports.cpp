@@ -45,8 +45,8 @@ namespace {
 
 /// What the game's clock of the rewards of the day says.
 Json ReportRewardClock(const Driver& driver) {
-    const auto* clock = driver.IsRunning() ? ManagersHolder::FindManager<NetworkTimeProvider>()
-                                           : nullptr;
+    const auto* clock =
+        driver.IsRunning() ? ManagersHolder::FindManager<NetworkTimeProvider>() : nullptr;
     if (!clock) return nullptr;
     const auto date = clock->CurrentDate();
     return {{"now", clock->Now().Format("yyyy-MM-ddTHH:mm:ss")},
