@@ -1,33 +1,11 @@
 // The features tied to the network's date, against a player who moves the device's clock.
-#include "events/frozen_girls/dice_manager.h"
-#include "rewards/calendar/calendar_manager.h"
-#include "rewards/photo_packs/photo_pack_manager.h"
-#include "support/rules_test.h"
+#include "support/daily_rewards_test.h"
 
 namespace quorral {
 namespace {
 
-using events::frozen_girls::DiceManager;
-using events::frozen_girls::FrozenGirlsEventWallet;
-using events::frozen_girls::FrozenGirlsEventCurrencyType::Dice;
-using platform::NetworkState;
-using rewards::calendar::CalendarManager;
-using rewards::photo_packs::PhotoPackManager;
-
-class ClockTricksTest : public RulesTest {
+class ClockTricksTest : public DailyRewardsTest {
 protected:
-    /// A new game of a player past every tutorial, at that time, with the network on.
-    void StartAt(DateTime time) {
-        for (const char* id : tutorial::AllIds) StoreTutorialCompleted(id);
-        GetStoredSettings().Save();
-        host.Quit();
-        host.data.Remove(SaveFile::Name);
-        host.data.Remove(SaveFile::PreviousName);
-        host.network.state = NetworkState::On;
-        host.clock.Reset(time);
-        RestartGame();
-        Run(1);
-    }
     /// The player sets the device's clock; the server's stays where it is.
     void MoveClock(TimeSpan span) {
         host.clock.Set(span);
@@ -51,19 +29,6 @@ protected:
         }
         Run(1);
     }
-
-    static int Step(std::string_view packId) { return Get<PhotoPackManager>().GetStep(packId); }
-    static BigInt DiceHeld() { return Get<DiceManager>().CurrentDices(); }
-    static void SetDice(int count) { Get<FrozenGirlsEventWallet>().SetCurrency(Dice, count); }
-    static bool GiftWaits() { return Get<CalendarManager>().IsRewardAvailable(); }
-    /// Takes the day's gift when the calendar offers it.
-    void TryTheGift() {
-        if (!GiftWaits()) return;
-        Get<CalendarManager>().IncreaseIndex();
-        ++_gifts;
-    }
-
-    int _gifts = 0;
 };
 
 /// Each feature is set going on an honest date, then the clock is moved, with the network on or

@@ -1,43 +1,19 @@
 // The rewards of the day follow one clock: against a player who moves the device's clock, its zone
 // and the network, and beside them the honest player, who never waits.
-#include "events/frozen_girls/dice_manager.h"
-#include "rewards/calendar/calendar_manager.h"
-#include "rewards/photo_packs/photo_pack_manager.h"
-#include "support/rules_test.h"
+#include "support/daily_rewards_test.h"
 
 namespace quorral {
 namespace {
 
-using events::frozen_girls::DiceManager;
-using events::frozen_girls::FrozenGirlsEventWallet;
-using events::frozen_girls::FrozenGirlsEventCurrencyType::Dice;
-using platform::NetworkState;
-using rewards::calendar::CalendarManager;
 using rewards::photo_packs::PackProgress;
-using rewards::photo_packs::PhotoPackManager;
 
 /// Friday 2027-03-05, 20:00, universal time and the device's first zone alike.
 const DateTime Friday8pm(2027, 3, 5, 20);
 /// The midnight that follows it.
 const DateTime Saturday(2027, 3, 6);
 
-class OneClockTest : public RulesTest {
+class OneClockTest : public DailyRewardsTest {
 protected:
-    /// A new game of a player past every tutorial, with the network on, the world at that time
-    /// and the device's clock `deviceOff` from it.
-    void StartAt(DateTime local, TimeSpan deviceOff = {}) {
-        for (const char* id : tutorial::AllIds) StoreTutorialCompleted(id);
-        GetStoredSettings().Save();
-        host.Quit();
-        host.data.Remove(SaveFile::Name);
-        host.data.Remove(SaveFile::PreviousName);
-        host.network.state = NetworkState::On;
-        host.clock.ShiftZone(-host.clock.UtcOffset());
-        host.clock.Reset(local);
-        host.clock.Set(deviceOff);
-        RestartGame();
-        Run(1);
-    }
     /// Time passes, the game running or the device asleep; then a few frames run.
     void Sleep(TimeSpan span) {
         host.clock.Pass(span);
@@ -64,21 +40,10 @@ protected:
         Run(0.5);
     }
 
-    static BigInt DiceHeld() { return Get<DiceManager>().CurrentDices(); }
-    static void SetDice(int count) { Get<FrozenGirlsEventWallet>().SetCurrency(Dice, count); }
-    static int Step(std::string_view packId) { return Get<PhotoPackManager>().GetStep(packId); }
     int Refills() const {
         const auto sources = Reported("product_movement", "source");
         return static_cast<int>(std::count(sources.begin(), sources.end(), "dice_manager"));
     }
-    /// Takes the day's gift when the calendar offers it.
-    void TryTheGift() {
-        if (!Get<CalendarManager>().IsRewardAvailable()) return;
-        Get<CalendarManager>().IncreaseIndex();
-        ++_gifts;
-    }
-
-    int _gifts = 0;
 };
 
 /// A daily reward, as the player plays for it: the dice, spent whenever there are any, or the
