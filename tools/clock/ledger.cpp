@@ -100,6 +100,13 @@ void Ledger::EndStep(Seconds universal, Seconds offset, Seconds deviceError) {
     _now = universal;
     _offset = offset;
     _error = deviceError;
+    // The dates agree, and the device's clock shows the afternoon: a pack may start, whatever the
+    // world's time of day.
+    const Seconds worldLocal = _now + _offset;
+    if (DateOf(DeviceLocal(_now)) == DateOf(worldLocal) &&
+        DeviceLocal(_now) - DateOf(worldLocal) >= 12 * Hour) {
+        _afternoons.insert(DateOf(worldLocal));
+    }
     if (!_stepRunsFrames || !_running) return;
     _played += _now - _stepStart;
 
@@ -242,7 +249,8 @@ void Ledger::CardPaid(const std::string& id) {
     // A daily reward may come a little early: so may a week's. And once the dates agree, a pack
     // starts by the device's time of day, which may be set ahead within the date.
     const Seconds deviceLocal = DeviceLocal(_now);
-    const bool byTheDevice = DateOf(deviceLocal) == DateOf(local) && deviceLocal > local;
+    const bool byTheDevice = (DateOf(deviceLocal) == DateOf(local) && deviceLocal > local) ||
+                             _afternoons.contains(DateOf(local));
     PackRun& run = _runs[id];
     // A run goes on until it ends, also when a journey west, or the clock set right again, takes
     // the local time back before the noon that opened its window, and when a kill took back all
@@ -255,9 +263,12 @@ void Ledger::CardPaid(const std::string& id) {
         if (zone.since > _now - Day) latestLocal = std::max(latestLocal, _now + zone.offset);
     }
     const Seconds weekStart =
-        runGoesOn ? run.weekStart
-                  : WeekStartBefore(*pack, std::max({latestLocal, local + Tolerance,
-                                                     byTheDevice ? deviceLocal : local}));
+        runGoesOn
+            ? run.weekStart
+            : WeekStartBefore(
+                  *pack, std::max({latestLocal, local + Tolerance,
+                                   byTheDevice ? std::max(deviceLocal, DateOf(local) + 12 * Hour)
+                                               : local}));
     if (run.weekStart != weekStart) run = {weekStart, local, 0};
     ++run.cards;
     _cards.emplace_back(id, Paid{_now, _played});

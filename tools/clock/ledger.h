@@ -142,6 +142,8 @@ private:
     bool _networkOn = true;
     bool _skewed = false;
     std::vector<Seconds> _skewChanges;
+    /// The world's local dates on which the device's clock, on the same date, showed the afternoon.
+    std::set<Seconds> _afternoons;
     /// When a launch without a network dropped the running packs.
     std::optional<Seconds> _offlineLaunch;
     bool _running = false;
