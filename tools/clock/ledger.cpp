@@ -140,6 +140,7 @@ void Ledger::ZoneChanged(Seconds universal, Seconds offset) {
 void Ledger::NetworkChanged(bool on, bool skewed) {
     if (skewed != _skewed) _skewChanges.push_back(_now);
     _skewed = skewed;
+    _skewHeld = _skewHeld || skewed;
     _networkOn = on;
     if (on) return;
     _connected = false;
@@ -159,6 +160,12 @@ void Ledger::Checked() {
 
 void Ledger::Launched() {
     if (!_networkOn) _offlineLaunch = _now;
+    // A launch asks the server afresh; until then the game may hold a skewed answer for days,
+    // as long as the device's date agrees with it.
+    if (_networkOn && !_skewed && _skewHeld) {
+        _skewHeld = false;
+        _skewChanges.push_back(_now);
+    }
 }
 
 void Ledger::Stopped() {
@@ -335,7 +342,7 @@ int Ledger::SkewChangesIn(Seconds from, Seconds to) const {
 }
 
 bool Ledger::SkewedWithin(Seconds span) const {
-    return _skewed || (!_skewChanges.empty() && _skewChanges.back() > _now - span);
+    return _skewHeld || (!_skewChanges.empty() && _skewChanges.back() > _now - span);
 }
 
 bool Ledger::SmallZoneChangeIn(Seconds from, Seconds to) const {

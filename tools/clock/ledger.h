@@ -141,6 +141,8 @@ private:
 
     bool _networkOn = true;
     bool _skewed = false;
+    /// The game may still hold a skewed answer.
+    bool _skewHeld = false;
     std::vector<Seconds> _skewChanges;
     /// The world's local dates on which the device's clock, on the same date, showed the afternoon.
     std::set<Seconds> _afternoons;
