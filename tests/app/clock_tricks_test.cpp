@@ -4,32 +4,7 @@
 namespace quorral {
 namespace {
 
-class ClockTricksTest : public DailyRewardsTest {
-protected:
-    /// The player sets the device's clock; the server's stays where it is.
-    void MoveClock(TimeSpan span) {
-        host.clock.Set(span);
-        Run(1);
-    }
-    /// Real time passes, as while the device sleeps.
-    void Wait(TimeSpan span) {
-        host.clock.Pass(span);
-        RunFrames(2);
-    }
-    void WaitUntil(DateTime time) { Wait(time - host.clock.LocalNow()); }
-
-    enum class Return { Focus, Relaunch };
-    void ComeBack(Return how) {
-        if (how == Return::Relaunch) {
-            RestartGame();
-        } else {
-            GetEngine().SetFocused(false);
-            RunFrames(1);
-            GetEngine().SetFocused(true);
-        }
-        Run(1);
-    }
-};
+using ClockTricksTest = DailyRewardsTest;
 
 /// Each feature is set going on an honest date, then the clock is moved, with the network on or
 /// off, and the player comes back to the game while it is moved and once it is right again.
@@ -56,10 +31,10 @@ TEST_F(ClockTricksTest, NothingIsPaidTwiceOrEarlyWhicheverWayTheClockIsMoved) {
          {},
          [] { EXPECT_NE(Step("weekend"), 0) << "the pack started again"; },
          [&] {
-             WaitUntil(DateTime(2027, 3, 12, 11, 59));
+             SleepUntilLocal(DateTime(2027, 3, 12, 11, 59));
              ComeBack(Return::Focus);
              EXPECT_NE(Step("weekend"), 0);
-             WaitUntil(DateTime(2027, 3, 12, 12, 1));
+             SleepUntilLocal(DateTime(2027, 3, 12, 12, 1));
              ComeBack(Return::Focus);
              EXPECT_EQ(Step("weekend"), 0) << "the next week's pack";
          }},
@@ -68,22 +43,22 @@ TEST_F(ClockTricksTest, NothingIsPaidTwiceOrEarlyWhicheverWayTheClockIsMoved) {
          -Hours(2),
          [&] {
              Get<PhotoPackManager>().CompleteStep("midweek");
-             WaitUntil(DateTime(2027, 3, 4, 13));
+             SleepUntilLocal(DateTime(2027, 3, 4, 13));
              EXPECT_EQ(Step("midweek"), -1);
          },
          {},
          [] { EXPECT_EQ(Step("midweek"), -1) << "the pack started again"; },
          [&] {
-             WaitUntil(DateTime(2027, 3, 9, 13));
+             SleepUntilLocal(DateTime(2027, 3, 9, 13));
              EXPECT_EQ(Step("midweek"), 0) << "the next week's pack";
          }},
         {"the dice, the last one spent meanwhile", DateTime(2027, 3, 6, 0, 5), -Minutes(9),
          [] { SetDice(1); }, [] { SetDice(0); },
          [] { EXPECT_EQ(DiceHeld(), 0) << "the refill came early"; },
          [&] {
-             WaitUntil(DateTime(2027, 3, 6, 23, 59, 50));
+             SleepUntilLocal(DateTime(2027, 3, 6, 23, 59, 50));
              EXPECT_EQ(DiceHeld(), 0);
-             Wait(TimeSpan::FromSeconds(20));
+             Sleep(TimeSpan::FromSeconds(20));
              EXPECT_EQ(DiceHeld(), DiceManager::TickAmount) << "the refill at the real midnight";
          }},
         {"the calendar, today's gift taken", DateTime(2027, 3, 6, 0, 5), -Minutes(9),
@@ -93,9 +68,9 @@ TEST_F(ClockTricksTest, NothingIsPaidTwiceOrEarlyWhicheverWayTheClockIsMoved) {
              EXPECT_FALSE(GiftWaits());
          },
          [&] {
-             WaitUntil(DateTime(2027, 3, 6, 23, 59, 50));
+             SleepUntilLocal(DateTime(2027, 3, 6, 23, 59, 50));
              EXPECT_FALSE(GiftWaits());
-             Wait(TimeSpan::FromSeconds(20));
+             Sleep(TimeSpan::FromSeconds(20));
              EXPECT_TRUE(GiftWaits()) << "the next day's gift";
          }},
     };
@@ -120,13 +95,13 @@ TEST_F(ClockTricksTest, NothingIsPaidTwiceOrEarlyWhicheverWayTheClockIsMoved) {
 
                 if (trick.offline) host.network.state = NetworkState::Off;
                 const TimeSpan move = trick.move.value_or(feature.sameDateMove);
-                MoveClock(move);
+                SetClock(move);
                 ComeBack(how);
                 if (feature.meanwhile) feature.meanwhile();
                 Run(1);
                 feature.expectNothingGained();
 
-                MoveClock(-move);
+                SetClock(-move);
                 host.network.state = NetworkState::On;
                 ComeBack(how);
                 feature.expectNothingGained();
@@ -144,18 +119,18 @@ TEST_F(ClockTricksTest, OnAnHonestClockEachRewardComesWhenItIsDue) {
     TryTheGift();
     EXPECT_EQ(_gifts, 1);
 
-    WaitUntil(DateTime(2027, 3, 5, 23, 59, 50));
+    SleepUntilLocal(DateTime(2027, 3, 5, 23, 59, 50));
     EXPECT_EQ(DiceHeld(), 0);
     EXPECT_FALSE(GiftWaits());
-    Wait(TimeSpan::FromSeconds(20));
+    Sleep(TimeSpan::FromSeconds(20));
     EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
     EXPECT_TRUE(GiftWaits());
     EXPECT_EQ(Step("weekend"), 1);
 
     // Its days over, the pack does not start again in its own window; a week on it does.
-    WaitUntil(DateTime(2027, 3, 8, 11));
+    SleepUntilLocal(DateTime(2027, 3, 8, 11));
     EXPECT_EQ(Step("weekend"), -1);
-    WaitUntil(DateTime(2027, 3, 12, 13));
+    SleepUntilLocal(DateTime(2027, 3, 12, 13));
     EXPECT_EQ(Step("weekend"), 0);
 }
 
@@ -171,11 +146,11 @@ TEST_F(ClockTricksTest, ALaunchWithoutNetworkKnowsAClockPutBehindTheLatestNetwor
     StartAt(DateTime(2027, 3, 5, 20));
     SetDice(1);
     host.network.state = NetworkState::Off;
-    MoveClock(-TimeSpan::FromDays(1));
+    SetClock(-TimeSpan::FromDays(1));
     RestartGame();
     SetDice(0);
     Run(1);
-    MoveClock(TimeSpan::FromDays(1));
+    SetClock(TimeSpan::FromDays(1));
     host.network.state = NetworkState::On;
     ComeBack(Return::Focus);
     EXPECT_EQ(DiceHeld(), 0);

@@ -14,32 +14,6 @@ const DateTime Saturday(2027, 3, 6);
 
 class OneClockTest : public DailyRewardsTest {
 protected:
-    /// Time passes, the game running or the device asleep; then a few frames run.
-    void Sleep(TimeSpan span) {
-        host.clock.Pass(span);
-        RunFrames(3);
-    }
-    /// Until that moment, in universal time.
-    void SleepUntil(DateTime universal) { Sleep(universal - host.clock.World()); }
-    void SetClock(TimeSpan change) {
-        host.clock.Set(change);
-        RunFrames(3);
-    }
-    void MoveZone(TimeSpan change) {
-        host.clock.ShiftZone(change);
-        RunFrames(3);
-    }
-    void Network(NetworkState state) {
-        host.network.state = state;
-        RunFrames(3);
-    }
-    void ComeBack() {
-        GetEngine().SetFocused(false);
-        RunFrames(1);
-        GetEngine().SetFocused(true);
-        Run(0.5);
-    }
-
     int Refills() const {
         const auto sources = Reported("product_movement", "source");
         return static_cast<int>(std::count(sources.begin(), sources.end(), "dice_manager"));

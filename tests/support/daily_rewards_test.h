@@ -32,6 +32,41 @@ protected:
         Run(1);
     }
 
+    /// Time passes, the game running or the device asleep; then a few frames run.
+    void Sleep(TimeSpan span) {
+        host.clock.Pass(span);
+        RunFrames(3);
+    }
+    /// Until that moment, in universal time.
+    void SleepUntil(DateTime universal) { Sleep(universal - host.clock.World()); }
+    /// Until the device's clock shows that time.
+    void SleepUntilLocal(DateTime local) { Sleep(local - host.clock.LocalNow()); }
+    /// The player sets the device's clock; the server's stays where it is.
+    void SetClock(TimeSpan change) {
+        host.clock.Set(change);
+        RunFrames(3);
+    }
+    void MoveZone(TimeSpan change) {
+        host.clock.ShiftZone(change);
+        RunFrames(3);
+    }
+    void Network(NetworkState state) {
+        host.network.state = state;
+        RunFrames(3);
+    }
+    enum class Return { Focus, Relaunch };
+    /// The player leaves the game and comes back to it.
+    void ComeBack(Return how = Return::Focus) {
+        if (how == Return::Relaunch) {
+            RestartGame();
+        } else {
+            GetEngine().SetFocused(false);
+            RunFrames(1);
+            GetEngine().SetFocused(true);
+        }
+        Run(1);
+    }
+
     static int Step(std::string_view packId) { return Get<PhotoPackManager>().GetStep(packId); }
     static BigInt DiceHeld() { return Get<DiceManager>().CurrentDices(); }
     static void SetDice(int count) {
