@@ -47,9 +47,9 @@ struct History {
     int more;
 };
 
-TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
+TEST_P(DailyRewardTest, EachComesOnceALocalDateWhereverThePlayerGoes) {
     const History histories[] = {
-        {"round trips east and west, online",
+        {"round trips east and west, online: the date east once",
          [this] {
              for (int trip = 0; trip < 4; ++trip) {
                  MoveZone(Hours(5));
@@ -59,15 +59,15 @@ TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
                  Sleep(Minutes(1));
              }
          },
-         0},
-        {"one hop east",
+         1},
+        {"one hop east, to the next date, and its midnight in the zone that was left",
          [this] {
              MoveZone(Hours(5));
              Play();
-             SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
              Play();
          },
-         0},
+         1},
         {"across the date line and back",
          [this] {
              MoveZone(Hours(14));
@@ -77,11 +77,37 @@ TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
              MoveZone(Hours(12));
              Play();
          },
-         0},
-        {"one hop east, then the midnight that was left",
+         1},
+        {"the date line, there and back every day",
          [this] {
-             MoveZone(Hours(5));
-             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             MoveZone(-Hours(12));
+             for (int day = 0; day < 3; ++day) {
+                 MoveZone(Hours(26));
+                 Play();
+                 MoveZone(-Hours(26));
+                 Play();
+                 Sleep(Hours(24));
+             }
+         },
+         3},
+        {"midnight chased west, an hour at a time",
+         [this] {
+             MoveZone(Hours(3));
+             Play();
+             for (int hour = 0; hour < 15; ++hour) {
+                 MoveZone(-Hours(1));
+                 Sleep(Hours(1));
+                 Play();
+             }
+             // Friday 23:00 at twelve hours west of universal time: then its own midnight.
+             SleepUntil(DateTime(2027, 3, 6, 12) + TimeSpan::FromSeconds(20));
+             Play();
+         },
+         1},
+        {"a flight nine hours east, landing on the next date before the midnight left behind",
+         [this] {
+             Sleep(Hours(1));
+             MoveZone(Hours(9));
              Play();
          },
          1},
@@ -89,10 +115,10 @@ TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
          [this] {
              MoveZone(-Hours(9));
              Play();
-             // No later than the midnight of the zone that was left...
+             // Not at the midnight of the zone that was left, still Friday here...
              SleepUntil(Saturday + TimeSpan::FromSeconds(20));
              Play();
-             // ...and the next one by the new zone's.
+             // ...but at the new zone's, and the next date back home.
              SleepUntil(Saturday + Hours(9) + TimeSpan::FromSeconds(20));
              Play();
              MoveZone(Hours(9));
@@ -102,7 +128,7 @@ TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
              SleepUntil(Saturday + Hours(48) + TimeSpan::FromSeconds(20));
              Play();
          },
-         4},
+         3},
         {"online every day",
          [this] {
              for (int day = 0; day < 3; ++day) {
@@ -130,15 +156,28 @@ TEST_P(DailyRewardTest, ZoneChangesPayNoMoreThanOncePerRealDay) {
              Play();
          },
          1},
-        {"daylight saving ends in a running game",
+        {"daylight saving begins at two",
          [this] {
              SleepUntil(Saturday + TimeSpan::FromSeconds(20));
              Play();
-             // The next comes at the midnight of the zone it was reckoned in, now 23:00.
-             MoveZone(-Hours(1));
-             SleepUntil(Saturday + Hours(24) - TimeSpan::FromSeconds(20));
+             SleepUntil(Saturday + Hours(2));
+             MoveZone(Hours(1));
+             // Sunday's midnight, now an hour earlier in universal time.
+             SleepUntil(Saturday + Hours(23) - TimeSpan::FromSeconds(20));
              Play();
+             SleepUntil(Saturday + Hours(23) + TimeSpan::FromSeconds(20));
+             Play();
+         },
+         2},
+        {"daylight saving ends at two",
+         [this] {
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             Play();
+             SleepUntil(Saturday + Hours(2));
+             MoveZone(-Hours(1));
              SleepUntil(Saturday + Hours(24) + TimeSpan::FromSeconds(20));
+             Play();
+             SleepUntil(Saturday + Hours(25) + TimeSpan::FromSeconds(20));
              Play();
          },
          2},
@@ -205,6 +244,113 @@ TEST_F(OneClockTest, ADifferenceOfASetClockIsNeverInDoubt) {
     EXPECT_EQ(Step("weekend"), 1);
 }
 
+TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
+    // The reward clock against the world's time, in the device's zone.
+    const auto ahead = [this] {
+        return Get<NetworkTimeProvider>().Now() - host.clock.WorldLocal();
+    };
+    const auto honest = [] { return Get<NetworkTimeProvider>().IsDateHonest(); };
+    const DateTime friday1pm(2027, 3, 5, 13);
+    struct Row {
+        const char* name;
+        DateTime start;
+        /// How far the phone was off before the game was installed.
+        TimeSpan off;
+        std::function<void()> run;
+    };
+    const Row rows[] = {
+        {"nine minutes fast from install, and set right by the system", friday1pm, Minutes(9),
+         [&] {
+             Get<PhotoPackManager>().CompleteStep("weekend");
+             TryTheGift();
+             SleepUntil(DateTime(2027, 3, 5, 18));
+             SetClock(-Minutes(9));
+             EXPECT_EQ(ahead(), TimeSpan()) << "the day turns with the world's";
+             SleepUntil(DateTime(2027, 3, 5, 23, 51));
+             EXPECT_TRUE(honest());
+             EXPECT_EQ(Step("weekend"), 1);
+             SleepUntil(DateTime(2027, 3, 5, 23, 55));
+             SetDice(0);
+             SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+             EXPECT_EQ(DiceHeld(), 0);
+             EXPECT_FALSE(GiftWaits());
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
+             EXPECT_TRUE(GiftWaits());
+         }},
+        {"drifting ninety seconds fast after install",
+         friday1pm,
+         {},
+         [&] {
+             Get<PhotoPackManager>().CompleteStep("weekend");
+             TryTheGift();
+             for (int hour = 0; hour < 9; ++hour) {
+                 Sleep(Hours(1));
+                 SetClock(TimeSpan::FromSeconds(10));
+             }
+             EXPECT_EQ(ahead(), TimeSpan::FromSeconds(90)) << "its own time";
+             SleepUntil(Saturday - TimeSpan::FromSeconds(60));
+             EXPECT_TRUE(honest());
+             EXPECT_TRUE(GiftWaits()) << "at its own midnight";
+             EXPECT_EQ(Step("weekend"), 1);
+             SleepUntil(DateTime(2027, 3, 7, 23));
+             EXPECT_EQ(Step("weekend"), 1) << "for the pack's whole run";
+         }},
+        {"set nine minutes forward at 23:55, and back",
+         Friday8pm,
+         {},
+         [&] {
+             TryTheGift();
+             SleepUntil(DateTime(2027, 3, 5, 23, 55));
+             SetClock(Minutes(9));
+             EXPECT_EQ(ahead(), Minutes(9));
+             TryTheGift();
+             EXPECT_EQ(_gifts, 2) << "those minutes early, once";
+             SetClock(-Minutes(9));
+             EXPECT_EQ(ahead(), TimeSpan());
+             SleepUntil(Saturday + Minutes(1));
+             TryTheGift();
+             EXPECT_EQ(_gifts, 2) << "not again on the date it paid for";
+             SleepUntil(Saturday + Hours(24) + TimeSpan::FromSeconds(20));
+             TryTheGift();
+             EXPECT_EQ(_gifts, 3);
+         }},
+        {"set two hours forward",
+         Friday8pm,
+         {},
+         [&] {
+             TryTheGift();
+             SleepUntil(DateTime(2027, 3, 5, 22, 30));
+             SetClock(Hours(2));
+             EXPECT_EQ(ahead(), TimeSpan()) << "the server's time";
+             EXPECT_FALSE(honest());
+             EXPECT_FALSE(GiftWaits());
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             EXPECT_TRUE(honest()) << "the dates agree again";
+             EXPECT_TRUE(GiftWaits());
+         }},
+        {"set two hours back",
+         Friday8pm,
+         {},
+         [&] {
+             TryTheGift();
+             SleepUntil(DateTime(2027, 3, 5, 23, 30));
+             SetClock(-Hours(2));
+             EXPECT_EQ(ahead(), TimeSpan());
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             EXPECT_FALSE(GiftWaits());
+             SetClock(Hours(2));
+             EXPECT_TRUE(GiftWaits());
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        _gifts = 0;
+        StartAt(row.start, row.off);
+        row.run();
+    }
+}
+
 TEST_F(OneClockTest, TheLatestTimeSeenIsAFloorNeverALock) {
     struct Case {
         const char* name;
@@ -215,7 +361,7 @@ TEST_F(OneClockTest, TheLatestTimeSeenIsAFloorNeverALock) {
     const Case cases[] = {
         {"a wrong answer in 2100, the refill reckoned from it",
          DateTime(2100, 1, 1),
-         {DateTime(2100, 1, 2), true, {}}},
+         {DateTime(2100, 1, 2), true, {}, {}, {}}},
         {"a time at the calendar's end, no countdown", DateTime(9999, 12, 31), {}},
     };
     for (const Case& row : cases) {

@@ -53,7 +53,7 @@ Json ReportRewardClock(const Driver& driver) {
             {"networkDate", date ? Json(date->Format("yyyy-MM-dd")) : Json()},
             {"honest", clock->IsDateHonest()},
             {"inDoubt", clock->IsDateInDoubt()},
-            {"clockSet", clock->IsClockSet()}};
+            {"clockSet", clock->IsDeviceClockOff()}};
 }
 
 }

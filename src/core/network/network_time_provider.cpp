@@ -59,13 +59,6 @@ TimeSpan NetworkTimeProvider::UtcOffset() {
     return GetHost().clock.UtcOffset();
 }
 
-DateTime NetworkTimeProvider::MomentOf(DateTime local, std::optional<TimeSpan> utcOffset) {
-    // No zone lies a day or more from universal time; a save that says so says nothing.
-    constexpr TimeSpan Day = TimeSpan::FromDays(1);
-    const bool sound = utcOffset && -Day < *utcOffset && *utcOffset < Day;
-    return local.AddClamped(-(sound ? *utcOffset : UtcOffset()));
-}
-
 Routine NetworkTimeProvider::Initialize() {
     if (!_floor) LoadFloor();
     _askedOn = DateTime::Today();
@@ -73,17 +66,11 @@ Routine NetworkTimeProvider::Initialize() {
     ++_fetchesRunning;
     _reading = co_await GetCurrentTime();
     --_fetchesRunning;
-    // The device's own way is noted down at once: a launch after a clock set, or a restart of the
-    // device, must not take the set clock for it.
-    if (_reading && !_reading->fromDevice && !_ownLead) {
-        _ownLead = _reading->deviceLead;
-        SetFloor(Candidate());
-    }
     // A floor after the server's time came from a wrong answer, or a clock put forward: the
     // server's word brings it down, so that it cannot hold the time up for good.
     if (_reading && !_reading->fromDevice && _floor &&
         *FloorUniversal() - _reading->universal > ClockTolerance) {
-        SetFloor(_reading->universal);
+        SetFloor(_reading->universal, DeviceLead());
     }
     _differenceConfirmed = _reading && !IsDateHonest();
     _announcedDate = CurrentDate();
@@ -111,10 +98,13 @@ std::optional<TimeSpan> NetworkTimeProvider::DeviceLead() const {
     return DeviceUniversal() - *network;
 }
 
-DateTime NetworkTimeProvider::Candidate() const {
+bool NetworkTimeProvider::IsDeviceClockOff() const {
     const auto lead = DeviceLead();
-    if (lead && (Magnitude(*lead) > ClockTolerance || IsClockSet())) return *NetworkUniversal();
-    return DeviceUniversal();
+    return lead && Magnitude(*lead) > ClockTolerance;
+}
+
+DateTime NetworkTimeProvider::Candidate() const {
+    return IsDeviceClockOff() ? *NetworkUniversal() : DeviceUniversal();
 }
 
 DateTime NetworkTimeProvider::UniversalNow() const {
@@ -138,30 +128,41 @@ bool NetworkTimeProvider::IsDateHonest() const {
     return _reading && Today() == DateTime::Today();
 }
 
-bool NetworkTimeProvider::IsClockSet() const {
-    const auto lead = DeviceLead();
-    return lead && _ownLead && Magnitude(*lead - *_ownLead) > ClockSetThreshold;
+std::optional<DateTime> NetworkTimeProvider::AgreedToday() const {
+    if (!IsDateHonest()) return std::nullopt;
+    return Today();
 }
 
 bool NetworkTimeProvider::IsDateInDoubt() const {
     if (!_reading || _differenceConfirmed || IsDateHonest()) return false;
     const TimeSpan jump = *DeviceLead() - _reading->deviceLead;
     // Put back: the player's doing, since no sleep moves a clock back.
-    if (jump < -ClockSetThreshold) return false;
+    if (jump < -ClockJumpThreshold) return false;
     // Put forward, or a sleep that the boot clock missed: the server, when it can be reached,
     // settles it at once.
-    if (jump > ClockSetThreshold) return IsInternetReachable();
+    if (jump > ClockJumpThreshold) return IsInternetReachable();
     // A clock that drifts.
     return Magnitude(*DeviceLead()) <= DoubtReach;
 }
 
-DateTime NetworkTimeProvider::NextMidnight() const {
-    return Today().AddClamped(TimeSpan::FromDays(1)).AddClamped(-UtcOffset());
+NetworkTimeProvider::BootMoment NetworkTimeProvider::MarkNow() const {
+    return {BootId(), SinceBoot()};
 }
 
-DateTime NetworkTimeProvider::Bounded(DateTime universal) const {
-    if (!_reading || TimeUntil(universal) <= TimeSpan::FromDays(1)) return universal;
-    return NextMidnight();
+std::optional<DateTime> NetworkTimeProvider::DateOfMarked(const BootMoment& mark,
+                                                          DateTime reckoned) const {
+    if (!_reading) return std::nullopt;
+    const TimeSpan now = SinceBoot();
+    if (!mark.bootId.empty() && mark.bootId == BootId() && TimeSpan() <= mark.sinceBoot &&
+        mark.sinceBoot <= now) {
+        return UniversalNow().AddClamped(mark.sinceBoot - now).AddClamped(UtcOffset()).Date();
+    }
+    // The device has restarted since, and how long ago it was is lost with its boot clock.
+    const DateTime today = Today();
+    const auto floor = FloorUniversal();
+    const DateTime earliest =
+        floor ? std::min(floor->AddClamped(UtcOffset()).Date(), today) : reckoned.Date();
+    return std::clamp(reckoned.Date(), earliest, today);
 }
 
 void NetworkTimeProvider::LoadFloor() {
@@ -173,13 +174,13 @@ void NetworkTimeProvider::LoadFloor() {
     _floor = Floor{universal, saver->GetData<BootMark>(LatestBootKey)};
     _floorWritten = universal;
     constexpr TimeSpan Longest = TimeSpan::FromDays(3650);
-    if (const auto lead = _floor->boot.deviceLead; lead && -Longest < *lead && *lead < Longest) {
-        _ownLead = lead;
+    if (const auto lead = _floor->boot.deviceLead; lead && !(-Longest < *lead && *lead < Longest)) {
+        _floor->boot.deviceLead.reset();
     }
 }
 
-void NetworkTimeProvider::SetFloor(DateTime universal) {
-    _floor = Floor{universal, {BootId(), SinceBoot(), _ownLead}};
+void NetworkTimeProvider::SetFloor(DateTime universal, std::optional<TimeSpan> deviceLead) {
+    _floor = Floor{universal, {BootId(), SinceBoot(), deviceLead}};
     _floorWritten = universal;
     auto* saver = Saver();
     if (!saver) return;
@@ -187,18 +188,26 @@ void NetworkTimeProvider::SetFloor(DateTime universal) {
     saver->PutData(LatestBootKey, _floor->boot);
 }
 
+void NetworkTimeProvider::FollowTime() {
+    const DateTime now = Candidate();
+    const auto lead = DeviceLead();
+    // A clock set toward the server's time, as when the system sets a phone right, takes back
+    // what it had put on the floor; one moved away from it leaves the floor where it was.
+    if (_floor && lead && _floor->boot.deviceLead &&
+        Magnitude(*lead) < Magnitude(*_floor->boot.deviceLead) && *FloorUniversal() > now) {
+        SetFloor(std::max(DeviceUniversal(), *NetworkUniversal()), lead);
+    }
+    if (!_floor || now >= *FloorUniversal()) _floor = Floor{now, {BootId(), SinceBoot(), lead}};
+    // Written down now and then, so that it holds also in the next launch, and after the device
+    // restarts.
+    if (const DateTime floor = *FloorUniversal(); floor - _floorWritten >= RememberInterval) {
+        SetFloor(floor, _floor->boot.deviceLead);
+    }
+}
+
 void NetworkTimeProvider::Update() {
     if (IsDateHonest()) _differenceConfirmed = false;
-    // The floor follows the time answered, and is written down now and then, so that it holds
-    // also in the next launch, and after the device restarts.
-    if (!_reading || !_reading->fromDevice) {
-        if (const DateTime now = Candidate(); !_floor || now > *FloorUniversal()) {
-            _floor = Floor{now, {BootId(), SinceBoot(), _ownLead}};
-        }
-        if (const DateTime floor = *FloorUniversal(); floor - _floorWritten >= RememberInterval) {
-            SetFloor(floor);
-        }
-    }
+    if (!_reading || !_reading->fromDevice) FollowTime();
     if (ShouldAskAgain()) StartTask(this, Refresh());
     // At midnight the date moves on with no fetch; the features hear of it as after one.
     if (const auto date = CurrentDate(); date != _announcedDate) {

@@ -18,9 +18,8 @@ namespace quorral::inline core {
 /// or daylight-saving change moves both alike.
 ///
 /// Every feature that a network date guards asks this clock, and neither the device's clock nor the
-/// carried time on its own: what time it is, what day it is, whether the date is known and agreed,
-/// and whether a moment has come. Moments are universal times, so that moving the zone moves where
-/// local midnight falls and never makes anything due again.
+/// carried time on its own: what time it is, what day it is, and whether the date is known and
+/// agreed. A reward of the day is paid once a local date of this clock (`daily_reward.h`).
 class NetworkTimeProvider : public Component, public IManager {
 public:
     /// The stored setting that makes the device's clock stand in for the network's.
@@ -30,16 +29,17 @@ public:
     /// so that while the device has not restarted it also tells how long has passed.
     static constexpr auto LatestTimeKey = "NetworkTime_LatestSeen";
     static constexpr auto LatestBootKey = "NetworkTime_LatestSeenBoot";
-    /// A device whose clock is this close to the server's counts as agreeing with it, and its own
-    /// time is the time. Phones drift by seconds and some are set a few minutes off; at midnight
-    /// that would otherwise read as a clock put forward, for a few minutes a day. So a daily reward
-    /// may come up to this much early.
+    /// A device whose clock is this close to the server's agrees with it, and its own time is the
+    /// time, whether or not it was ever set. Phones drift by seconds, some are set a few minutes
+    /// off, and the system sets them right now and then; at midnight any of that would otherwise
+    /// read as a difference of dates. So a daily reward may come up to this much early.
     static constexpr TimeSpan ClockTolerance = TimeSpan::FromMinutes(10);
-    /// A device's clock that has moved this far against its boot clock has been set.
-    static constexpr TimeSpan ClockSetThreshold = TimeSpan::FromMinutes(1);
-    /// How far from the server's time the clock of a device that nobody has set may lie while a
-    /// difference of dates is given the benefit of the doubt: a little beyond the tolerance, as a
-    /// clock that has drifted, never a clock that is hours off.
+    /// A device's clock that has moved this far forward against its boot clock since the server
+    /// answered has jumped: set forward, or woken from a sleep that the boot clock missed.
+    static constexpr TimeSpan ClockJumpThreshold = TimeSpan::FromMinutes(1);
+    /// How far from the server's time the clock of a device that has not moved since the server
+    /// answered may lie while a difference of dates is given the benefit of the doubt: a little
+    /// beyond the tolerance, as a clock that has drifted, never a clock that is hours off.
     static constexpr TimeSpan DoubtReach = TimeSpan::FromMinutes(20);
     /// While the dates differ, how often the server is asked again, in real seconds.
     static constexpr double AskAgainInterval = 60;
@@ -47,10 +47,11 @@ public:
     /// Fetches the date; a failure clears the one known before.
     Routine Initialize();
 
-    /// Now, in local time: the device's while its clock is within the tolerance of the server's
-    /// and nobody has set it, else the server's; without a reading, the device's. Never before the
-    /// latest time seen, the latest that this clock has answered, carried on while the device has
-    /// not restarted.
+    /// Now, in local time: with a reading, the device's while its clock is within the tolerance of
+    /// the server's, else the server's; without one, the device's. Never before the latest time
+    /// seen, the latest that this clock has answered, carried on while the device has not
+    /// restarted; a device's clock set toward the server's time lowers that to the later of the
+    /// two.
     DateTime Now() const;
     /// The same moment in universal time.
     DateTime UniversalNow() const;
@@ -63,30 +64,35 @@ public:
     std::optional<DateTime> CurrentDate() const;
     /// Whether the network's date is known and is the device's date of today.
     bool IsDateHonest() const;
+    /// Today, while it is honest: the only date on which a reward of the day is paid, or a wrong
+    /// saved date put right.
+    std::optional<DateTime> AgreedToday() const;
     /// The dates differ, and the server has not yet had its say about it: on a device whose clock
-    /// nobody has set since the server last answered and which is no further off than a clock
-    /// drifts, or whose clock has jumped forward, as after a sleep that the boot clock missed,
-    /// while the server can be reached. A clock put back is never in doubt. Until the server
-    /// answers, nothing is paid for the date, nor anything dropped for it.
+    /// has not moved against the boot clock since the server last answered and which is no further
+    /// off than a clock drifts; or whose clock has jumped forward since, while the server can be
+    /// reached. A device whose boot clock stops in its sleep wakes so, and a clock set forward
+    /// looks the same until the answer, which is asked for at once. A clock put back is never in
+    /// doubt. Until the server answers, nothing is paid for the date, nor anything dropped for it.
     bool IsDateInDoubt() const;
-    /// The device's clock has moved off its own way since the server first answered on it, in this
-    /// launch or an earlier one. A clock set so is not taken at its word, even within the
-    /// tolerance.
-    bool IsClockSet() const;
+    /// There is a reading, and the device's clock lies beyond the tolerance of it.
+    bool IsDeviceClockOff() const;
 
-    /// The next local midnight after now, in universal time.
-    DateTime NextMidnight() const;
-    /// Whether a moment, in universal time, has come by this clock.
-    bool HasCome(DateTime universal) const { return UniversalNow() >= universal; }
-    /// A moment that lies more than a day after a known network time is the next midnight: no
-    /// daily wait is that long, so it was reckoned from a wrong time.
-    DateTime Bounded(DateTime universal) const;
-    /// From now until a moment in universal time; negative once it has come.
-    TimeSpan TimeUntil(DateTime universal) const { return universal - UniversalNow(); }
+    /// Where on the device's boot clock a moment lies.
+    struct BootMoment {
+        std::string bootId;
+        TimeSpan sinceBoot;
 
-    /// A saved wall-clock time as a moment: in the zone it was reckoned in, or, where the save does
-    /// not say, in the device's zone now. Held within the calendar.
-    static DateTime MomentOf(DateTime local, std::optional<TimeSpan> utcOffset);
+        void Describe(RecordFields& fields) {
+            fields.Add("bootId", bootId).Add("sinceBoot", sinceBoot);
+        }
+    };
+    BootMoment MarkNow() const;
+    /// The local date, in the zone now, of a moment marked while there was no reading, reckoned
+    /// again once there is one: by the boot clock while the device has not restarted since, or
+    /// else the date reckoned then, held between the date of the latest time seen and today.
+    /// Nothing while there is still no reading.
+    std::optional<DateTime> DateOfMarked(const BootMoment& mark, DateTime reckoned) const;
+
     /// The device's zone now: local time minus universal time.
     static TimeSpan UtcOffset();
 
@@ -112,9 +118,9 @@ public:
 
         std::string bootId;
         TimeSpan sinceBoot;
-        /// How far the device's clock was ahead of the server's when the server first answered
-        /// on this device: its own way, which a clock set since departs from, also across a
-        /// restart. Saves from before it was kept lack it.
+        /// How far the device's clock was ahead of the server's then, when known: a clock that
+        /// has since been set toward the server's time lowers the latest time seen. Saves of an
+        /// earlier build hold the lead when the server first answered on the device.
         std::optional<TimeSpan> deviceLead;
 
         void Describe(RecordFields& fields) {
@@ -145,14 +151,15 @@ private:
     std::optional<DateTime> FloorUniversal() const;
     /// How far the device's clock is ahead of the server's now.
     std::optional<TimeSpan> DeviceLead() const;
+    /// The floor follows the time answered, and comes down when the device's clock is set toward
+    /// the server's.
+    void FollowTime();
     void LoadFloor();
-    /// Also writes it down.
-    void SetFloor(DateTime universal);
+    /// Also writes it down, with the device's lead when it was reached.
+    void SetFloor(DateTime universal, std::optional<TimeSpan> deviceLead);
 
     std::optional<Reading> _reading;
     std::optional<Floor> _floor;
-    /// The device's lead when the server first answered on it.
-    std::optional<TimeSpan> _ownLead;
     /// What the save holds of the floor.
     DateTime _floorWritten;
     /// The date that listeners last heard of.

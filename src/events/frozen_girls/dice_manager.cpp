@@ -1,26 +1,35 @@
 #include "events/frozen_girls/dice_manager.h"
 
-#include "core/network/network_time_provider.h"
+#include <algorithm>
+
 #include "core/wallet/income.h"
 
 namespace quorral::events::frozen_girls {
+namespace {
+
+constexpr TimeSpan Day = TimeSpan::FromDays(1);
+
+}
 
 void DiceManager::Initialize(DiceContainer diceContainer) {
     _diceContainer = diceContainer;
-    // A save from before the zone was noted down: the refill falls due at its midnight in the zone
-    // of this launch, and stays at that moment whatever the zone does next.
-    if (!_diceContainer.utcOffset) _diceContainer.utcOffset = NetworkTimeProvider::UtcOffset();
+    _diceContainer.utcOffset.reset();
     _wallet->WalletUpdated.Subscribe(this, &DiceManager::OnWalletUpdated);
     // No play leaves the board without dice and without a refill coming; a save may.
     if (CurrentDices() <= 0 && !_diceContainer.countDownActive) StartCountDown();
 }
 
-DateTime DiceManager::DueMoment() const {
-    return NetworkTimeProvider::MomentOf(_diceContainer.countDown, _diceContainer.utcOffset);
+DailyDates DiceManager::Dates() const {
+    return {_diceContainer.lastRefillDate, _diceContainer.countDown.AddClamped(-Day).Date()};
 }
 
 TimeSpan DiceManager::TimeLeft() const {
-    return _networkTimeProvider->TimeUntil(DueMoment());
+    // The countdown itself, where the end of the calendar has held it short of a whole day.
+    const DateTime countDown = _diceContainer.countDown;
+    const DateTime dueFrom = _diceContainer.countDownActive
+                                 ? std::max(countDown, *DailyRewardDueFrom(Dates()))
+                                 : countDown;
+    return dueFrom - _networkTimeProvider->Now();
 }
 
 void DiceManager::OnWalletUpdated(FrozenGirlsEventCurrencyType currency) {
@@ -28,30 +37,37 @@ void DiceManager::OnWalletUpdated(FrozenGirlsEventCurrencyType currency) {
 }
 
 void DiceManager::StartCountDown() {
-    // The midnight of the zone that the dice ran out in, as a moment: a journey east does not
-    // bring it forward, and one west does not make a paid refill due again.
-    SetDueMoment(_networkTimeProvider->NextMidnight());
+    _diceContainer.countDown = _networkTimeProvider->Today().AddClamped(Day);
     _diceContainer.countDownActive = true;
+    _diceContainer.ranOutMark.reset();
+    if (!_networkTimeProvider->CurrentDate()) {
+        _diceContainer.ranOutMark = _networkTimeProvider->MarkNow();
+    }
 }
 
-void DiceManager::SetDueMoment(DateTime universal) {
-    const TimeSpan offset = NetworkTimeProvider::UtcOffset();
-    _diceContainer.countDown = universal.AddClamped(offset);
-    _diceContainer.utcOffset = offset;
+void DiceManager::PutDatesRight() {
+    if (const auto& mark = _diceContainer.ranOutMark) {
+        const auto ranOut = _networkTimeProvider->DateOfMarked(*mark, Dates().owedOn->Date());
+        if (!ranOut) return;
+        _diceContainer.countDown = ranOut->AddClamped(Day);
+        _diceContainer.ranOutMark.reset();
+    }
+    const auto today = _networkTimeProvider->AgreedToday();
+    if (!today) return;
+    if (const DateTime ranOut = *Dates().owedOn; HealedDate(ranOut, *today) != ranOut) {
+        _diceContainer.countDown = today->AddClamped(Day);
+    }
+    if (auto& last = _diceContainer.lastRefillDate) last = HealedDate(*last, *today);
 }
 
 void DiceManager::FixedUpdate() {
     if (!_diceContainer.countDownActive) return;
-    // A refill reckoned from a wrong time, as a latest network time seen that was wrong, comes at
-    // the next midnight once the network's time is known.
-    if (const DateTime due = DueMoment(); _networkTimeProvider->Bounded(due) != due) {
-        SetDueMoment(_networkTimeProvider->Bounded(due));
-    }
-    if (!_networkTimeProvider->HasCome(DueMoment()) || !_networkTimeProvider->IsDateHonest()) {
-        return;
-    }
+    PutDatesRight();
+    const auto today = _networkTimeProvider->AgreedToday();
+    if (!today || !IsDailyRewardDue(*today, Dates())) return;
 
     _diceContainer.countDownActive = false;
+    _diceContainer.lastRefillDate = *today;
     CreditIncome<FrozenGirlsEventWallet>(FrozenGirlsEventCurrencyType::Dice, TickAmount,
                                          "dice_manager");
 }

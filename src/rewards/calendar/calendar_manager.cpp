@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/analytics/analytics_manager.h"
+#include "core/network/daily_reward.h"
 #include "core/network/network_time_provider.h"
 
 namespace quorral::rewards::calendar {
@@ -11,17 +12,25 @@ void CalendarManager::Initialize(config::Calendar calendar,
                                  CalendarSaveContainer calendarSaveContainer) {
     _calendar = std::move(calendar);
     _saved = calendarSaveContainer;
-    if (!_saved.utcOffset) _saved.utcOffset = NetworkTimeProvider::UtcOffset();
+    _saved.utcOffset.reset();
 }
 
 bool CalendarManager::IsCalendarAvailable() const {
     return _networkTimeProvider->IsDateHonest();
 }
 
+DailyDates CalendarManager::Dates() const {
+    // The last collection is both the last payment and what the next one waits for.
+    return {_saved.lastCollectedDate, _saved.lastCollectedDate};
+}
+
+bool CalendarManager::IsRewardAvailable() const {
+    const auto today = _networkTimeProvider->AgreedToday();
+    return _timeLeft <= TimeSpan() && today && IsDailyRewardDue(*today, Dates());
+}
+
 TimeSpan CalendarManager::GetTimeLeft() const {
-    const DateTime reset = _saved.lastCollectedDate.Date().AddClamped(TimeSpan::FromDays(1));
-    const DateTime due = NetworkTimeProvider::MomentOf(reset, _saved.utcOffset);
-    return _networkTimeProvider->TimeUntil(_networkTimeProvider->Bounded(due));
+    return *DailyRewardDueFrom(Dates()) - _networkTimeProvider->Now();
 }
 
 int CalendarManager::MonthlyTrackLength() const {
@@ -37,12 +46,15 @@ void CalendarManager::IncreaseIndex() {
     _analyticsManager->SendCustomEvent(
         "calendar_collected", {{"day", _saved.dailyIndex + 1}, {"month", _saved.monthlyIndex + 1}});
     _saved.lastCollectedDate = _networkTimeProvider->Now();
-    _saved.utcOffset = NetworkTimeProvider::UtcOffset();
     _timeLeft = GetTimeLeft();
     CalendarTimerActivatedEvent.Raise();
 }
 
 void CalendarManager::FixedUpdate() {
+    // A collection reckoned from a wrong time waits no longer than the next midnight.
+    if (const auto today = _networkTimeProvider->AgreedToday()) {
+        _saved.lastCollectedDate = HealedDate(_saved.lastCollectedDate, *today);
+    }
     _timeLeft = GetTimeLeft();
     if (_saved.dailyIndex <= 0 || _timeLeft > TimeSpan::Zero()) return;
 

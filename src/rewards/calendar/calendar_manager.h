@@ -1,6 +1,7 @@
 // One reward a calendar day, along a weekly cycle and a monthly track. A missed day breaks neither.
 #pragma once
 
+#include "core/network/daily_reward.h"
 #include "core/registry/managers_holder.h"
 #include "core/save/saved_object.h"
 #include "engine/scene/component.h"
@@ -24,10 +25,10 @@ public:
         int dailyIndex = 0;
         /// Collections since the monthly track last started.
         int monthlyIndex = 0;
-        /// In local time of the zone below.
+        /// In local time, of the zone the player was in.
         DateTime lastCollectedDate;
-        /// The zone of the last collection: local time minus universal time. Saves from before
-        /// it was kept lack it.
+        /// Read from saves of an earlier build, which kept the zone of the last collection, and
+        /// not written: the next gift follows the local date wherever the player is.
         std::optional<TimeSpan> utcOffset;
 
         void Describe(RecordFields& fields) {
@@ -40,9 +41,9 @@ public:
 
     /// Only while the network confirms the device's date.
     bool IsCalendarAvailable() const;
-    bool IsRewardAvailable() const { return _timeLeft <= TimeSpan() && IsCalendarAvailable(); }
-    /// Until the next reward: the midnight after the last collection, in the zone it was made in,
-    /// so that a journey east does not bring it forward.
+    /// Once a local date, on a date after the last collection's.
+    bool IsRewardAvailable() const;
+    /// Until the local midnight after the last collection's date.
     TimeSpan GetTimeLeft() const;
     /// The same, as of the last fixed step or collection.
     TimeSpan TimeLeft() const { return _timeLeft; }
@@ -67,6 +68,7 @@ public:
 
 private:
     void FixedUpdate() override;
+    DailyDates Dates() const;
 
     config::Calendar _calendar;
     CalendarSaveContainer _saved;
