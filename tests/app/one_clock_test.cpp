@@ -388,27 +388,71 @@ TEST_F(OneClockTest, TheLatestTimeSeenIsAFloorNeverALock) {
     }
 }
 
+TEST_F(OneClockTest, ASavedDateFarAheadComesBackToTodayOnlyWhileTheDatesAgree) {
+    const DateTime farAhead(2100, 1, 1, 9);
+    for (const bool skewed : {true, false}) {
+        SCOPED_TRACE(skewed ? "a skewed answer" : "the dates agree");
+        StartAt(Friday8pm);
+        SetDice(0);
+        host.network.serverAhead = skewed ? TimeSpan::FromDays(3) : TimeSpan();
+        KillAndRestartWith<DiceManager::DiceContainer>([&](auto& dice) {
+            dice.countDown = farAhead;
+            dice.lastRefillDate = farAhead;
+        });
+        KillAndRestartWith<CalendarManager::CalendarSaveContainer>(
+            [&](auto& calendar) { calendar.lastCollectedDate = farAhead; });
+        RunFrames(3);
+        const auto saved =
+            Get<CalendarManager>().GetInstance().As<CalendarManager::CalendarSaveContainer>();
+        EXPECT_EQ(saved.lastCollectedDate == farAhead, skewed);
+        host.network.serverAhead = {};
+        if (skewed) continue;
+        EXPECT_FALSE(GiftWaits()) << "collected today";
+        SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+        EXPECT_EQ(DiceHeld(), 0);
+        SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+        EXPECT_TRUE(GiftWaits());
+        EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
+    }
+}
+
 TEST_F(OneClockTest, AClockPutBackBeforeAnOfflineLaunchBringsNoRefillForward) {
-    for (const bool restarted : {false, true}) {
-        SCOPED_TRACE(restarted ? "the device restarted" : "the same boot");
+    struct Case {
+        const char* name;
+        bool restarted;
+        /// From the last time online to the offline launch.
+        TimeSpan away;
+        TimeSpan putBack;
+    };
+    const Case cases[] = {
+        {"the same boot", false, Hours(2), TimeSpan::FromDays(1)},
+        {"the device restarted", true, Hours(2), TimeSpan::FromDays(1)},
+        {"the device restarted, two days later", true, TimeSpan::FromDays(2),
+         TimeSpan::FromDays(2)},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
         StartAt(Friday8pm);
         SetDice(1);
         RunFrames(3);
         host.Quit();
-        host.clock.Pass(Hours(2));
-        if (restarted) host.clock.Restart();
+        host.clock.Pass(row.away);
+        if (row.restarted) host.clock.Restart();
         host.network.state = NetworkState::Off;
-        host.clock.Set(-TimeSpan::FromDays(1));
+        host.clock.Set(-row.putBack);
         RestartGame();
+        // The dice run out offline, on a date that the boot clock puts right once the server
+        // answers.
         SetDice(0);
+        const DateTime midnight = (Friday8pm + row.away).Date().AddDays(1);
         const int before = Refills();
         // Set right again, online, before the real midnight.
-        SetClock(TimeSpan::FromDays(1));
+        SetClock(row.putBack);
         Network(NetworkState::On);
         ComeBack();
-        SleepUntil(Saturday - TimeSpan::FromSeconds(20));
+        SleepUntil(midnight - TimeSpan::FromSeconds(20));
         EXPECT_EQ(Refills(), before);
-        SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+        SleepUntil(midnight + TimeSpan::FromSeconds(20));
         EXPECT_EQ(Refills(), before + 1);
     }
 }
