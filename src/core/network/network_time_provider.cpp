@@ -83,13 +83,17 @@ std::optional<DateTime> NetworkTimeProvider::NetworkUniversal() const {
     return _reading->universal.AddClamped(SinceBoot() - _reading->sinceBoot);
 }
 
+bool NetworkTimeProvider::IsFloorCarried() const {
+    if (!_floor) return false;
+    const BootMark& boot = _floor->boot;
+    return !boot.bootId.empty() && boot.bootId == BootId() && TimeSpan() <= boot.sinceBoot &&
+           boot.sinceBoot <= SinceBoot();
+}
+
 std::optional<DateTime> NetworkTimeProvider::FloorUniversal() const {
     if (!_floor) return std::nullopt;
-    const TimeSpan now = SinceBoot();
-    const BootMark& boot = _floor->boot;
-    const bool sameBoot = !boot.bootId.empty() && boot.bootId == BootId() &&
-                          TimeSpan() <= boot.sinceBoot && boot.sinceBoot <= now;
-    return sameBoot ? _floor->universal.AddClamped(now - boot.sinceBoot) : _floor->universal;
+    if (!IsFloorCarried()) return _floor->universal;
+    return _floor->universal.AddClamped(SinceBoot() - _floor->boot.sinceBoot);
 }
 
 std::optional<TimeSpan> NetworkTimeProvider::DeviceLead() const {
@@ -104,7 +108,14 @@ bool NetworkTimeProvider::IsDeviceClockOff() const {
 }
 
 DateTime NetworkTimeProvider::Candidate() const {
-    return IsDeviceClockOff() ? *NetworkUniversal() : DeviceUniversal();
+    if (_reading) return IsDeviceClockOff() ? *NetworkUniversal() : DeviceUniversal();
+    // Without a reading, the latest time seen, carried on by the boot clock, stands in for the
+    // server's, so that a clock set forward offline moves nothing either. After a restart of the
+    // device there is nothing to hold its clock against.
+    const DateTime device = DeviceUniversal();
+    if (!IsFloorCarried()) return device;
+    const DateTime carried = *FloorUniversal();
+    return Magnitude(device - carried) > ClockTolerance ? carried : device;
 }
 
 DateTime NetworkTimeProvider::UniversalNow() const {

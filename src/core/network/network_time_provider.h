@@ -48,7 +48,8 @@ public:
     Routine Initialize();
 
     /// Now, in local time: with a reading, the device's while its clock is within the tolerance of
-    /// the server's, else the server's; without one, the device's. Never before the latest time
+    /// the server's, else the server's; without one, the same against the latest time seen while
+    /// the device has not restarted since, and else the device's. Never before the latest time
     /// seen, the latest that this clock has answered, carried on while the device has not
     /// restarted; a device's clock set toward the server's time lowers that to the later of the
     /// two.
@@ -149,6 +150,8 @@ private:
     DateTime Candidate() const;
     /// The floor now: carried on by the boot clock while the device has not restarted.
     std::optional<DateTime> FloorUniversal() const;
+    /// Seen since the device last restarted.
+    bool IsFloorCarried() const;
     /// How far the device's clock is ahead of the server's now.
     std::optional<TimeSpan> DeviceLead() const;
     /// The floor follows the time answered, and comes down when the device's clock is set toward
