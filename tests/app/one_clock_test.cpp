@@ -342,6 +342,20 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
              SetClock(Hours(2));
              EXPECT_TRUE(GiftWaits());
          }},
+        {"set three days forward offline, and back before going online",
+         Friday8pm,
+         {},
+         [&] {
+             Network(NetworkState::Off);
+             SetClock(TimeSpan::FromDays(3));
+             EXPECT_EQ(ahead(), TimeSpan()) << "the latest time seen, carried on";
+             SetDice(0);
+             SetClock(-TimeSpan::FromDays(3));
+             Network(NetworkState::On);
+             ComeBack();
+             SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+             EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
+         }},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
