@@ -97,9 +97,12 @@ TEST_F(SaveTest, AWriteOrARecoveryCutOffAtAnyStepLosesNothing) {
         Store(folder, 2);
         folder.changesLeft = 100;
         const int survivor = Load(folder);
-        EXPECT_THAT(survivor, testing::AnyOf(1, 2));
+        EXPECT_EQ(survivor, steps == 0 ? 1 : 2) << "a save whose bytes were written is loaded";
 
-        Store(folder, 3);
+        // A launch that loads the save and saves again.
+        SaveFile launch(folder);
+        launch.Read();
+        launch.Write(Holding(3), 1);
         folder.Write("data", "junk");
         folder.changesLeft = steps;
         EXPECT_EQ(Load(folder), survivor);

@@ -41,6 +41,7 @@ RotatingFile::Reading RotatingFile::Read(const Reader& reader) {
     _setLatestAside = true;
     _latestRefused = false;
     _damagedLatestName.clear();
+    _damagedNewName.clear();
     _takenName.clear();
     // A write cut off between its renames has left its complete bytes under the new name.
     if (!_folder.Exists(_name) && _folder.Exists(_newName)) _folder.Rename(_newName, _name);
@@ -52,6 +53,11 @@ RotatingFile::Reading RotatingFile::Read(const Reader& reader) {
         reading.source = Source::Latest;
         _setLatestAside = false;
         _takenName = _name;
+        // Bytes under the new name beside it are newer: a write cut off before its renames, or
+        // the bytes that were kept beside it while the disk could not give it back.
+        const Attempt newer = TryTake(reader, _newName, readError);
+        if (newer == Attempt::Taken) _takenName = _newName;
+        if (newer == Attempt::Unreadable) _damagedNewName = FreeDamagedName();
         return reading;
     }
     _latestRefused = latest == Attempt::Refused;
@@ -99,6 +105,17 @@ RotatingFile::Attempt RotatingFile::TryTake(const Reader& reader, const std::str
 }
 
 void RotatingFile::Write(std::string_view bytes) {
+    if (_takenName == _newName && !_setLatestAside) {
+        // The latest file was read whole, and the newer bytes beside it were taken: the write
+        // that they were cut off from is finished first.
+        _folder.Rename(_name, _previousName);
+        _folder.Rename(_newName, _name);
+        _takenName = _name;
+    } else if (!_damagedNewName.empty()) {
+        // The disk could not give them back, and they may be whole.
+        _folder.Rename(_newName, _damagedNewName);
+        _damagedNewName.clear();
+    }
     if (_takenName == _newName) {
         // The bytes that were taken are newer than the previous copy, and the new ones are about
         // to replace them.
@@ -151,7 +168,9 @@ std::string RotatingFile::FreeDamagedName() const {
     const std::string first = DamagedName(_name);
     for (int number = 1; number <= MaxDamagedFiles; ++number) {
         std::string name = number == 1 ? first : fmt::format("{}{}", first, number);
-        if (!_folder.Exists(name) && name != _damagedLatestName) return name;
+        if (!_folder.Exists(name) && name != _damagedLatestName && name != _damagedNewName) {
+            return name;
+        }
     }
     return {};
 }

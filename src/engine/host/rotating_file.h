@@ -13,26 +13,30 @@ class DataFolder;
 
 /// A write puts the complete bytes in "NAME.new", keeps the file that they replace as
 /// "NAME.previous", and then renames them into place. A read finishes a write that was cut off
-/// between its renames. When the latest file is damaged, missing or cannot be read, a read takes
-/// the newest copy that can: the bytes of a write cut off before its renames, or else the previous
-/// copy. It moves nothing: the next write sets the latest file aside as "NAME.damaged" (then
-/// "NAME.damaged2" and on) and keeps the copy that was read. So every step writes before it moves
-/// anything, a kill or a full disk at any moment leaves a readable copy, and until the owner has
-/// written what it made of a recovered copy, each read finds the same recovery again.
+/// between its renames, and takes the newest copy that reads whole. Bytes under the new name
+/// beside the latest file are newer than it: a write cut off before its renames, or the bytes that
+/// were kept beside a latest file that the disk could not give back. The latest file is newer than
+/// the previous copy. A read moves nothing: when the latest file is damaged, missing or cannot be
+/// read, the next write sets it aside as "NAME.damaged" (then "NAME.damaged2" and on) and keeps the
+/// copy that was read. So every step writes before it moves anything, a kill or a full disk at any
+/// moment leaves a readable copy, and until the owner has written what it made of a recovered
+/// copy, each read finds the same recovery again.
 ///
 /// Only a latest file that was read whole becomes the previous copy. When every damaged name is
 /// taken, one that the reader refused gives way without a copy; one that the disk could not give
 /// back may be whole, so it stays, and the new bytes stay beside it under the new name, which a
-/// read takes for as long as the latest does not read. No write removes a file that may be whole,
-/// nor costs a readable copy.
+/// read takes before it, also once it reads again. No write removes a latest file that may be
+/// whole, nor costs a readable copy; bytes under the new name that the disk could not give back
+/// are set aside under a free damaged name, and give way only when every name is taken.
 class RotatingFile {
 public:
     /// Where the bytes that were taken came from.
     enum class Source {
         /// There was nothing on the disk.
         None,
-        /// The latest file, as it was written, or the complete bytes of a write that was cut off
-        /// before they could replace a latest file that cannot be read.
+        /// The latest file, as it was written, or the newer bytes beside it: those of a write that
+        /// was cut off before they could replace it, or that were kept beside it while the disk
+        /// could not give it back.
         Latest,
         /// The latest file was damaged, missing or unreadable, and the previous copy, which may be
         /// a write behind, took its place.
@@ -51,7 +55,8 @@ public:
     };
 
     /// Takes the bytes of one copy, and throws std::exception when they are not readable. It must
-    /// keep nothing of bytes that it refuses.
+    /// keep nothing of bytes that it refuses. A read may hand it a newer copy after one that it
+    /// took, and what it takes then replaces what it took before.
     using Reader = std::function<void(std::string_view bytes)>;
 
     RotatingFile(DataFolder& folder, std::string name);
@@ -94,6 +99,9 @@ private:
     bool _latestRefused = false;
     /// Where it goes, when the last read found it damaged or unreadable.
     std::string _damagedLatestName;
+    /// Where the bytes under the new name go before the next write, when the last read took the
+    /// latest file and the disk could not give those bytes back.
+    std::string _damagedNewName;
     std::string _takenName;
     /// The copies that `KeepCopy` has made.
     std::vector<std::string> _keptNames;

@@ -86,13 +86,20 @@ std::string_view Describe(Source source) {
 
 TEST(RotatingFileTest, AKillOrAFullDiskAtAnyStepOfAWriteLeavesAReadableCopy) {
     enum class Failure { Kill, FullDisk };
-    enum class Over { AGoodFile, ADamagedFile, ADamagedFileBesideACompleteWrite };
+    enum class Over {
+        AGoodFile,
+        ADamagedFile,
+        ADamagedFileBesideACompleteWrite,
+        AGoodFileBesideACompleteWrite
+    };
     for (const Over over :
-         {Over::AGoodFile, Over::ADamagedFile, Over::ADamagedFileBesideACompleteWrite}) {
+         {Over::AGoodFile, Over::ADamagedFile, Over::ADamagedFileBesideACompleteWrite,
+          Over::AGoodFileBesideACompleteWrite}) {
         for (const Failure failure : {Failure::Kill, Failure::FullDisk}) {
             for (int step = 0; step < 5; ++step) {
                 constexpr const char* Overs[] = {"a good file", "a damaged file",
-                                                 "a damaged file beside a complete write"};
+                                                 "a damaged file beside a complete write",
+                                                 "a good file beside a complete write"};
                 SCOPED_TRACE(testing::Message()
                              << "over " << Overs[static_cast<int>(over)] << ", "
                              << (failure == Failure::Kill ? "killed" : "full disk") << " at step "
@@ -100,8 +107,13 @@ TEST(RotatingFileTest, AKillOrAFullDiskAtAnyStepOfAWriteLeavesAReadableCopy) {
                 FailingFolder folder;
                 RotatingFile(folder, Name).Write("v1");
                 RotatingFile(folder, Name).Write("v2");
-                if (over != Over::AGoodFile) folder.Write(Name, "damaged");
-                if (over == Over::ADamagedFileBesideACompleteWrite) folder.Write("file.new", "v3");
+                const bool damaged =
+                    over == Over::ADamagedFile || over == Over::ADamagedFileBesideACompleteWrite;
+                if (damaged) folder.Write(Name, "damaged");
+                if (over == Over::ADamagedFileBesideACompleteWrite ||
+                    over == Over::AGoodFileBesideACompleteWrite) {
+                    folder.Write("file.new", "v3");
+                }
                 const std::string survivor = over == Over::AGoodFile      ? "v2"
                                              : over == Over::ADamagedFile ? "v1"
                                                                           : "v3";
@@ -121,9 +133,11 @@ TEST(RotatingFileTest, AKillOrAFullDiskAtAnyStepOfAWriteLeavesAReadableCopy) {
                 EXPECT_NE(Describe(read.source), Describe(Source::Lost));
                 if (read.bytes == "v4") {
                     EXPECT_EQ(Describe(read.source), Describe(Source::Latest));
-                    EXPECT_EQ(folder.Read("file.previous"), survivor);
+                    EXPECT_THAT(survivor,
+                                AnyOf(Eq(folder.Bytes("file.previous")), Eq(folder.Bytes(Name))))
+                        << "as the previous copy, or as the latest beside the newer bytes";
                 }
-                if (over != Over::AGoodFile) {
+                if (damaged) {
                     EXPECT_THAT("damaged",
                                 AnyOf(Eq(folder.Read(Name)), Eq(folder.Read("file.damaged"))))
                         << "the damaged file is kept";
@@ -153,7 +167,21 @@ TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) 
     const Case cases[] = {
         {"nothing", {}, Source::None, "nothing", std::nullopt},
         {"the latest", {{"file", "v2"}, {"file.previous", "v1"}}, Source::Latest, "v2", "v2"},
-        {"an unfinished write", {{"file", "v2"}, {"file.new", "v3"}}, Source::Latest, "v2", "v2"},
+        {"a write cut off before its renames",
+         {{"file", "v2"}, {"file.new", "v3"}},
+         Source::Latest,
+         "v3",
+         "v3"},
+        {"a damaged write beside the latest",
+         {{"file", "v2"}, {"file.new", "junk"}, {"file.previous", "v1"}},
+         Source::Latest,
+         "v2",
+         "v2"},
+        {"bytes that the disk cannot give back beside the latest",
+         {{"file", "v2"}, {"file.new", Unreadable}, {"file.previous", "v1"}},
+         Source::Latest,
+         "v2",
+         "v2"},
         {"a write cut off between its renames",
          {{"file.new", "v3"}, {"file.previous", "v2"}},
          Source::Latest,
@@ -192,6 +220,10 @@ TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) 
         {"a latest that the disk cannot give back beside a complete write and nine damaged copies",
          besideNineDamaged({{"file", Unreadable}, {"file.new", "v3"}, {"file.previous", "v1"}}),
          Source::Latest, "v3", "v3"},
+        {"a latest that the disk gives back again, beside the writes of the launch that could not "
+         "read it and nine damaged copies",
+         besideNineDamaged({{"file", "v2"}, {"file.new", "v4"}, {"file.previous", "v3"}}),
+         Source::Latest, "v4", "v4"},
         {"a latest that the disk cannot give back, with no other copy",
          {{"file", Unreadable}},
          Source::None,
@@ -254,10 +286,11 @@ TEST(RotatingFileTest, ReadsTheNewestReadableCopyThatEachFolderHoldsAndKeepsIt) 
         EXPECT_NO_THROW(file.Write("v5"));
         EXPECT_EQ(ReadFrom(folder).bytes, "v5");
         EXPECT_EQ(folder.Bytes("file.previous"), "v4") << "the write before is the previous copy";
-        if (test.files.contains("file") && test.files.at("file") == Unreadable) {
+        if (std::ranges::any_of(test.files,
+                                [](const auto& file) { return file.second == Unreadable; })) {
             EXPECT_TRUE(std::ranges::any_of(AllNames(), [&](const std::string& name) {
                 return folder.Bytes(name) == Unreadable;
-            })) << "a latest that may be whole is never removed";
+            })) << "bytes that may be whole are never removed while a damaged name is free";
         }
     }
 }
