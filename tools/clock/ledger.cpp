@@ -435,7 +435,7 @@ void Ledger::StartPacks(const StepReport& report) {
                              FormatTime(window.opens), FormatTime(window.closes)));
         }
         const Seconds started = startLocal.value_or(local);
-        run = {WindowOf(*pack, started).opens, DateOf(started), true};
+        run = {WindowOf(*pack, started).opens, DateOf(started), true, startLocal.has_value()};
     }
 }
 
@@ -444,7 +444,8 @@ void Ledger::DropPacks(const StepReport& report) {
         if (!run.live || report.packs.contains(id)) continue;
         run.live = false;
         const PackRule* pack = Pack(id);
-        if (!pack || _completed.contains(id)) continue;
+        // One that started out of its rules may have started earlier: its end is not known.
+        if (!pack || _completed.contains(id) || !run.known) continue;
         const Seconds ends = run.startDate + pack->duration * Day;
         if (_honest && _connectedAtStart && _connected && DatesAgree() && !_skewedInStep &&
             DeviceLocal(_now) < ends - Promptly) {

@@ -134,6 +134,8 @@ private:
         /// The device's local date it started on; it ends at the local midnight after its days.
         Seconds startDate = 0;
         bool live = false;
+        /// It started at a look inside its window, on that date.
+        bool known = false;
     };
     struct Due {
         /// The device's local date it waits to pass.
