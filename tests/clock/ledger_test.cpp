@@ -2,123 +2,317 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace quorral::clock {
 namespace {
 
-const std::vector<PackRule> Packs{{"weekend", true, 5, 3, 6}};
+// Friday 2027-03-05 opens the weekend pack's window at noon.
+const std::vector<PackRule> Packs{{"midweek", true, 2, 2, 6}, {"weekend", true, 5, 3, 6}};
 
-Seconds T(const char* text) {
-    return *ParseTime(text);
-}
-
-/// Plays steps of a few seconds each, online, in a running game.
-class Days {
+/// Steps of two seconds of play each, online, in a running game, with the device's clock `error`
+/// ahead of the world's.
+class Play {
 public:
-    explicit Days(bool honest = false) : ledger(honest, Packs) {
-        At("2027-03-01T08:00:00");
-        ledger.Checked();
+    explicit Play(bool honest, Seconds error = 0) : ledger(honest, Packs) {
+        report.error = error;
+        report.running = true;
+        report.dice = 5;
+        report.wallets = {{"Money", "0"}, {"Dice", "5"}};
+        _universal = *ParseTime("2027-03-01T08:00:00");
+        ledger.BeginStep(_universal, false);
+        ledger.Launching();
+        End();
     }
 
-    /// A moment of world time, in the zone of the moment.
-    Days& At(const char* local) {
-        const Seconds universal = T(local) - offset;
-        ledger.BeginStep(universal - 2, true);
-        ledger.EndStep(universal, offset, 0);
-        last = universal;
+    /// Plays until a moment of world time, in the zone of the moment.
+    Play& At(const char* local, const std::function<void(StepReport&)>& happens = {}) {
+        _universal = *ParseTime(local) - report.offset;
+        ledger.BeginStep(_universal - 2, true);
+        if (_look) ledger.Looking();
+        _look = false;
+        if (happens) happens(report);
+        End();
         return *this;
     }
-    /// Just after the last moment.
-    Days& Zone(Seconds change) {
-        offset += change;
-        ledger.ZoneChanged(++last, offset);
+    Play& Zone(Seconds change) {
+        ledger.BeginStep(_universal, false);
+        report.offset += change;
+        End();
         return *this;
+    }
+    Play& Clock(Seconds change) {
+        ledger.BeginStep(_universal, false);
+        ledger.ClockSet(change);
+        report.error += change;
+        End();
+        return *this;
+    }
+    /// The next step has a focus in it.
+    Play& Look() {
+        _look = true;
+        return *this;
+    }
+    Play& Kill() {
+        ledger.BeginStep(_universal, false);
+        ledger.Killed();
+        report.running = false;
+        End();
+        return *this;
+    }
+    /// With the wallets of the save the relaunch reads.
+    Play& Relaunch(std::map<std::string, std::string> wallets) {
+        ledger.BeginStep(_universal, false);
+        ledger.Launching();
+        report.running = true;
+        report.wallets = std::move(wallets);
+        report.dice = std::stoll(report.wallets["Dice"]);
+        End();
+        return *this;
+    }
+
+    bool Found(const std::string& kind) const {
+        for (const std::string& finding : ledger.Findings()) {
+            if (finding.starts_with(kind + ":")) return true;
+        }
+        return false;
     }
 
     Ledger ledger;
-    Seconds offset = 0;
-    Seconds last = 0;
+    StepReport report;
+
+private:
+    void End() {
+        report.universal = _universal;
+        ledger.EndStep(report);
+        report.refills = report.gifts = 0;
+        report.cards.clear();
+        report.rewardClock.reset();
+    }
+
+    Seconds _universal = 0;
+    bool _look = false;
 };
 
-TEST(ClockLedger, CountsRewardsByTheMidnightsOfTheZonesPassedThrough) {
-    struct Payment {
-        /// In the zone after the changes.
-        const char* local;
-        std::vector<Seconds> zoneChangesBefore = {};
-    };
-    struct Case {
-        const char* name;
-        std::vector<Payment> payments;
-        bool found;
-    };
+void RunOut(StepReport& report) {
+    report.dice = 0;
+    report.wallets["Dice"] = "0";
+}
+void Refill(StepReport& report) {
+    ++report.refills;
+    report.dice = 10;
+    report.wallets["Dice"] = "10";
+}
+void Gift(StepReport& report) {
+    ++report.gifts;
+    report.wallets["Money"] = std::to_string(std::stoll(report.wallets["Money"]) + 100);
+}
+void RefillAndGift(StepReport& report) {
+    Refill(report);
+    Gift(report);
+}
+/// Both rewards of the day, taken again as soon as the dice are spent.
+void Spend(Play& play, const char* local) {
+    play.At(local, RunOut);
+}
+
+struct Case {
+    const char* name;
+    bool honest;
+    std::function<void(Play&)> plays;
+    /// The kind of finding, or none.
+    const char* found;
+};
+
+TEST(ClockLedger, HoldsTheRulesOfTheDailyRewards) {
     const std::vector<Case> cases{
-        {"either side of midnight", {{"2027-03-05T23:59:00"}, {"2027-03-06T00:01:00"}}, false},
-        {"twice in a day", {{"2027-03-05T00:30:00"}, {"2027-03-05T23:40:00"}}, true},
-        {"a few minutes early", {{"2027-03-05T00:30:00"}, {"2027-03-05T23:55:00"}}, false},
-        {"one hop east after an evening's",
-         {{"2027-03-05T20:00:00"}, {"2027-03-06T01:05:00", {5 * Hour}}},
-         true},
-        {"daylight saving before midnight",
-         {{"2027-03-05T23:30:00"}, {"2027-03-06T00:35:00", {Hour}}},
-         false},
-        {"west, and the next midnight there",
-         {{"2027-03-06T01:00:00"}, {"2027-03-06T00:00:30", {-10 * Hour}}},
-         false},
-        {"west and east again",
-         {{"2027-03-06T01:00:00", {5 * Hour}}, {"2027-03-06T01:03:00", {-5 * Hour, 5 * Hour}}},
-         true},
-        {"three around one midnight",
-         {{"2027-03-05T23:55:00"}, {"2027-03-05T23:57:00"}, {"2027-03-05T23:59:00"}},
-         true},
+        // Once a local date.
+        {"the hourly chase west, for the dice", false,
+         [](Play& play) {
+             Spend(play, "2027-03-04T20:00:00");
+             play.At("2027-03-05T23:00:00", Refill);
+             for (int hour = 0; hour < 3; ++hour) {
+                 play.Zone(-Hour);
+                 Spend(play, "2027-03-05T23:00:05");
+                 play.At("2027-03-05T23:00:10", Refill);
+             }
+         },
+         "refill twice on a local date"},
+        {"the hourly chase west, for the gifts", false,
+         [](Play& play) {
+             play.At("2027-03-05T23:00:00", Gift).Zone(-Hour).At("2027-03-05T23:00:10", Gift);
+         },
+         "gift twice on a local date"},
+        {"the date-line hop pair, repeated daily", false,
+         [](Play& play) {
+             play.Zone(14 * Hour).At("2027-03-06T00:30:00", Gift);
+             play.Zone(-26 * Hour).At("2027-03-04T22:30:10", Gift);
+             play.Zone(26 * Hour).At("2027-03-07T00:30:00", Gift);
+             play.Zone(-26 * Hour).At("2027-03-05T22:30:10", Gift);
+         },
+         "gift twice on a local date"},
+        {"a second refill on the same local date", false,
+         [](Play& play) {
+             Spend(play, "2027-03-04T20:00:00");
+             play.At("2027-03-05T00:00:05", Refill);
+             Spend(play, "2027-03-05T14:00:00");
+             play.At("2027-03-05T15:00:00", Refill);
+         },
+         "refill twice on a local date"},
+        {"a refill on the date the dice ran out", false,
+         [](Play& play) {
+             Spend(play, "2027-03-05T10:00:00");
+             play.At("2027-03-05T15:00:00", Refill);
+         },
+         "refill before it fell due"},
+        {"daylight saving beginning: the refill an hour late", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T00:00:00");
+             play.At("2027-03-05T01:59:58").Zone(Hour);
+             play.At("2027-03-06T00:00:30").At("2027-03-06T00:01:10").At("2027-03-06T00:01:30");
+             play.At("2027-03-06T01:00:00", Refill);
+         },
+         "refill late"},
+        {"a flight east: the gift waits for the departure zone's midnight", true,
+         [](Play& play) {
+             play.At("2027-03-05T10:00:00", Gift).At("2027-03-05T20:00:00").Zone(9 * Hour);
+             play.At("2027-03-06T05:02:00");
+             play.ledger.GiftOffered(false);
+         },
+         "gift late"},
+        {"a flight east: the refill waits too", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T10:00:00");
+             play.At("2027-03-05T20:00:00").Zone(9 * Hour);
+             play.At("2027-03-06T05:00:00").At("2027-03-06T05:01:00").At("2027-03-06T05:01:10");
+         },
+         "refill late"},
+        {"a flight west: a second gift on the date", false,
+         [](Play& play) {
+             play.At("2027-03-05T09:00:00", Gift).At("2027-03-05T09:00:10").Zone(-9 * Hour);
+             play.At("2027-03-05T15:00:00", Gift);
+         },
+         "gift twice on a local date"},
+        {"a drifting phone loses its pack", true,
+         [](Play& play) {
+             play.Look().At("2027-03-05T13:00:00",
+                            [](StepReport& report) { report.packs["weekend"] = 0; });
+             play.Clock(90).At("2027-03-06T23:59:00",
+                               [](StepReport& report) { report.packs.clear(); });
+         },
+         "pack dropped"},
+
+        // Honest players, and the rewards they are owed.
+        {"23:59 and 00:01, across midnight", false,
+         [](Play& play) {
+             Spend(play, "2027-03-04T20:00:00");
+             play.At("2027-03-05T23:59:00", RefillAndGift);
+             Spend(play, "2027-03-05T23:59:30");
+             play.At("2027-03-06T00:01:00", RefillAndGift);
+         },
+         nullptr},
+        {"a phone 9 minutes fast, paid at its own midnight", true,
+         [](Play& play) {
+             play.At("2027-03-04T20:00:00", Gift);
+             Spend(play, "2027-03-04T20:00:10");
+             play.At("2027-03-05T23:50:50").At("2027-03-05T23:51:05", RefillAndGift);
+         },
+         nullptr},
+        {"a phone 9 minutes slow, paid at its own midnight", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T20:00:00");
+             play.At("2027-03-06T00:00:50").At("2027-03-06T00:09:05", Refill);
+         },
+         nullptr},
+        {"a flight east, paid at the new zone's midnight", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T10:00:00");
+             play.At("2027-03-05T10:00:10", Gift).At("2027-03-05T20:00:00").Zone(9 * Hour);
+             play.At("2027-03-06T05:00:02", RefillAndGift);
+         },
+         nullptr},
+        {"daylight saving beginning and ending, paid at midnight", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T20:00:00");
+             play.At("2027-03-06T01:59:58").Zone(Hour).At("2027-03-06T03:00:00");
+             play.At("2027-03-06T00:00:02");
+             play.At("2027-03-07T00:00:02", Refill);
+             Spend(play, "2027-03-07T01:00:00");
+             play.At("2027-03-07T01:59:58").Zone(-Hour).At("2027-03-08T00:00:02", Refill);
+         },
+         nullptr},
+
+        // Packs, dice and kills.
+        {"a completed pack paid again", false,
+         [](Play& play) {
+             play.Look().At("2027-03-05T13:00:00",
+                            [](StepReport& report) { report.packs["weekend"] = 0; });
+             for (int card = 0; card < 7; ++card) {
+                 play.At("2027-03-05T13:10:00",
+                         [](StepReport& report) { report.cards.push_back("weekend"); });
+             }
+         },
+         "completed pack paid"},
+        {"a card after the pack's end", false,
+         [](Play& play) {
+             play.Look().At("2027-03-06T10:00:00",
+                            [](StepReport& report) { report.packs["weekend"] = 0; });
+             play.At("2027-03-09T00:05:00").At("2027-03-09T00:05:05").At("2027-03-09T00:05:10");
+             play.At("2027-03-09T00:15:00",
+                     [](StepReport& report) { report.cards.push_back("weekend"); });
+         },
+         "card after the pack's end"},
+        {"a pack started at a look on its closing date's afternoon", false,
+         [](Play& play) {
+             play.Look().At("2027-03-04T15:00:00",
+                            [](StepReport& report) { report.packs["midweek"] = 0; });
+         },
+         "pack started out of its window"},
+        {"a pack started without a look", false,
+         [](Play& play) {
+             play.At("2027-03-05T12:59:00").At("2027-03-05T12:59:30");
+             play.At("2027-03-05T13:00:00",
+                     [](StepReport& report) { report.packs["weekend"] = 0; });
+         },
+         "pack started without a look"},
+        {"a refill without dice run out", false,
+         [](Play& play) { play.At("2027-03-05T00:00:05", Refill); }, "refill without dice run out"},
+        {"a gift a kill took back, not offered again", false,
+         [](Play& play) {
+             play.At("2027-03-05T10:00:00").At("2027-03-05T10:00:02", Gift).Kill();
+             play.Relaunch({{"Money", "0"}, {"Dice", "5"}}).At("2027-03-05T10:00:06");
+             play.ledger.GiftOffered(false);
+         },
+         "gift taken back not offered again"},
+        {"a gift a kill took back, paid again", false,
+         [](Play& play) {
+             play.At("2027-03-05T10:00:00").At("2027-03-05T10:00:02", Gift).Kill();
+             play.Relaunch({{"Money", "0"}, {"Dice", "5"}}).At("2027-03-05T10:00:06", Gift);
+         },
+         nullptr},
+        {"a reward clock ahead of the world", false,
+         [](Play& play) {
+             play.At("2027-03-05T10:00:00", [](StepReport& report) {
+                 report.rewardClock = *ParseTime("2027-03-05T10:15:00");
+             });
+         },
+         "reward clock ahead"},
     };
     for (const Case& test : cases) {
-        Days days;
-        for (const Payment& payment : test.payments) {
-            for (const Seconds change : payment.zoneChangesBefore) days.Zone(change);
-            days.At(payment.local).ledger.DicePaid();
+        Play play(test.honest, std::string(test.name).find("fast") != std::string::npos ? 9 * Minute
+                               : std::string(test.name).find("slow") != std::string::npos
+                                   ? -9 * Minute
+                                   : 0);
+        test.plays(play);
+        if (test.found) {
+            EXPECT_TRUE(play.Found(test.found))
+                << test.name << ": "
+                << (play.ledger.Findings().empty() ? "nothing" : play.ledger.Findings().front());
+        } else {
+            EXPECT_TRUE(play.ledger.Findings().empty())
+                << test.name << ": " << play.ledger.Findings().front();
         }
-        EXPECT_EQ(!days.ledger.Findings().empty(), test.found) << test.name;
     }
-}
-
-TEST(ClockLedger, HoldsAPackToItsWeek) {
-    Days days;
-    days.At("2027-03-05T11:45:00").ledger.CardPaid("weekend");
-    EXPECT_EQ(days.ledger.Findings().size(), 1u) << "before its window opens at noon on Friday";
-
-    Days late;
-    late.At("2027-03-06T10:00:00").ledger.CardPaid("weekend");
-    late.At("2027-03-08T23:00:00").ledger.CardPaid("weekend");
-    EXPECT_TRUE(late.ledger.Findings().empty()) << "a run from Saturday ends on Tuesday";
-    late.At("2027-03-09T08:00:00").ledger.CardPaid("weekend");
-    EXPECT_EQ(late.ledger.Findings().size(), 1u) << "after it";
-
-    Days twice;
-    for (int card = 0; card < 6; ++card) twice.At("2027-03-05T13:00:00").ledger.CardPaid("weekend");
-    EXPECT_TRUE(twice.ledger.Findings().empty());
-    twice.At("2027-03-12T13:00:00").ledger.CardPaid("weekend");
-    EXPECT_EQ(twice.ledger.Findings().size(), 1u) << "once completed, never again";
-}
-
-TEST(ClockLedger, OwesAnHonestPlayerTheRefillOnceOnlineAfterMidnight) {
-    Days days(true);
-    days.At("2027-03-05T20:00:00").ledger.DiceHeld(0);
-    days.ledger.NetworkChanged(false);
-    days.At("2027-03-06T08:00:00").ledger.Settle();
-    days.ledger.NetworkChanged(true);
-    days.At("2027-03-06T08:00:10").ledger.Settle();
-    EXPECT_TRUE(days.ledger.Findings().empty()) << "not before the game has asked again";
-
-    days.ledger.Checked();
-    days.At("2027-03-06T08:00:20").ledger.DicePaid();
-    days.ledger.DiceHeld(10);
-    days.ledger.Settle();
-    EXPECT_TRUE(days.ledger.Findings().empty());
-
-    days.At("2027-03-06T09:00:00").ledger.DiceHeld(0);
-    days.At("2027-03-07T00:11:00").ledger.Settle();
-    EXPECT_TRUE(days.ledger.Findings().empty()) << "two seconds of frames are not yet too late";
-    days.At("2027-03-07T00:11:30").ledger.Settle();
-    EXPECT_EQ(days.ledger.Findings().size(), 1u);
 }
 
 }

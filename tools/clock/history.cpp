@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "drive/driver.h"
@@ -55,14 +56,16 @@ public:
         try {
             Begin();
             while (_universal < _start + _options.days * Day) Act();
-            Step("the end", {"quit"}, false);
-            Stopped();
+            Quit();
         } catch (const Stop& stop) {
             _findings.push_back(stop.finding);
         }
         for (const std::string& finding : _ledger.Findings()) _findings.push_back(finding);
         outcome.findings = _findings;
         outcome.steps = _steps;
+        outcome.refills = _refills;
+        outcome.gifts = _gifts;
+        outcome.cards = _cards;
         _script.close();
         Keep(outcome);
         return outcome;
@@ -110,13 +113,15 @@ private:
                                _options.days);
         // Some phones are a few minutes off, and their players never notice: the phone has been so
         // since before the game was installed.
-        if (_honest && _chance.Value() < 0.5) {
-            const int drift = _chance.Range(60, 540) * (_chance.Value() < 0.5 ? -1 : 1);
-            Step("the phone is a few minutes off", {fmt::format("clock {:+}", drift)}, false);
+        if (_chance.Value() < 0.5) {
+            const int off =
+                _chance.Range(20, _honest ? 8 * 60 : 9 * 60) * (_chance.Value() < 0.5 ? -1 : 1);
+            Step("the phone is a few minutes off", {fmt::format("clock {:+}", off)}, false,
+                 [&] { _ledger.ClockSet(off); });
         }
-        Step("a late player's save", {"start-from late"}, false);
+        Step("a late player's save", {"start-from late"}, false, [&] { _ledger.Launching(); });
         _running = true;
-        Launch("the game starts", "");
+        Step("", {"dismiss-greetings"});
         Require(_state["eventWallet"].contains("Dice"), "the dice board is not open");
         Require(_driver.HasTarget("calendar"), "the reward calendar is not open");
     }
@@ -127,24 +132,46 @@ private:
             double tampering;
             void (Player::*act)();
         };
-        static const std::vector<Habit> habits{
-            {14, 10, &Player::SpendDice},      {8, 6, &Player::TakeGift},
-            {8, 6, &Player::TurnCard},         {8, 6, &Player::Wait},
-            {12, 8, &Player::Sleep},           {7, 6, &Player::NearMidnight},
-            {3, 2, &Player::NearNoon},         {5, 4, &Player::ChangeNetwork},
-            {4, 3, &Player::LeaveForAMoment},  {3, 3, &Player::Relaunch},
-            {0, 8, &Player::SetClock},         {0, 4, &Player::SetClockRight},
-            {0, 6, &Player::ChangeZone},       {0, 3, &Player::ZoneRoundTrip},
-            {0, 2, &Player::KeepTheDayOffline}};
+        static const std::vector<Habit> habits{{14, 8, &Player::DailyVisit},
+                                               {8, 5, &Player::SpendDice},
+                                               {6, 4, &Player::TakeGift},
+                                               {6, 4, &Player::TurnSomeCards},
+                                               {6, 4, &Player::Wait},
+                                               {12, 8, &Player::Sleep},
+                                               {7, 5, &Player::NearMidnight},
+                                               {3, 2, &Player::NearNoon},
+                                               {4, 3, &Player::ChangeNetwork},
+                                               {4, 3, &Player::LeaveForAMoment},
+                                               {4, 3, &Player::Relaunch},
+                                               {4, 0, &Player::Drift},
+                                               {1, 0, &Player::SystemSetsRight},
+                                               {2, 1, &Player::DaylightSaving},
+                                               {2, 1, &Player::Flight},
+                                               {0, 6, &Player::SetClock},
+                                               {0, 3, &Player::SetClockRight},
+                                               {0, 3, &Player::ChaseMidnight},
+                                               {0, 2, &Player::HopTheDateLine},
+                                               {0, 2, &Player::SkewTheServer},
+                                               {0, 2, &Player::RestartOfflineSetBack},
+                                               {0, 2, &Player::KeepTheDayOffline}};
         double total = 0;
         for (const Habit& habit : habits) total += _honest ? habit.honest : habit.tampering;
         double left = _chance.Value() * total;
         for (const Habit& habit : habits) {
             if ((left -= _honest ? habit.honest : habit.tampering) < 0) {
-                if (!_running) Launch("the player comes back", "relaunch");
+                if (!_running) Launch("the player comes back");
                 return (this->*habit.act)();
             }
         }
+    }
+
+    /// The day's rewards: the dice spent, the gift taken, and now and then every card of a pack.
+    void DailyVisit() {
+        if (!_running) return;
+        Step("the player rolls every die", {"spend-dice all"}, false);
+        ShortWait();
+        TakeGift();
+        TurnCard(_chance.Value() < 0.3);
     }
 
     void SpendDice() {
@@ -168,20 +195,23 @@ private:
         CloseWindows();
     }
 
-    void TurnCard() {
+    void TurnSomeCards() { TurnCard(); }
+
+    /// Every card of each pack on offer, or some.
+    void TurnCard(bool everyCard = false) {
         if (!_running) return;
         TapIfThere("roomTab");
         Step("", {"wait 0.7"});
         for (const PackRule& pack : _options.packs) {
             const std::string button = pack.id + "Pack";
-            const bool shown = _driver.HasTarget(button);
-            _ledger.PackShown(pack.id, shown);
-            if (!shown || _chance.Value() < 0.3) continue;
+            if (!_driver.HasTarget(button) || (!everyCard && _chance.Value() < 0.3)) continue;
             TapIfThere(button);
             Step("", {"wait 1"});
             _turning = pack.id;
-            if (const auto card = TargetEndingIn("/cover/turn")) {
-                Tap(*card);
+            for (int card = everyCard ? pack.cards : 1; card > 0 && _running; --card) {
+                const auto turn = TargetEndingIn("/cover/turn");
+                if (!turn) break;
+                Tap(*turn);
                 Step("", {"wait 1.5"});
             }
             _turning.clear();
@@ -213,17 +243,18 @@ private:
         }
         while (target <= world) target += Day;
         SleepFor(target - world);
-        if (!_running) Launch("the player comes back", "relaunch");
+        if (!_running) Launch("the player comes back");
         for (int round = _chance.Range(1, 5); round > 0; --round) {
             SpendDice();
-            if (_chance.Value() < 0.4) TakeGift();
+            if (_chance.Value() < 0.5) TakeGift();
             SleepFor(_chance.Range(20, 150));
             ShortWait();
         }
         // Long enough after either midnight for what it owes to have come.
-        if (_chance.Value() < 0.5) {
+        if (_chance.Value() < 0.6) {
             SleepFor(_chance.Range(11 * 60, 40 * 60));
             ShortWait();
+            TakeGift();
         }
     }
 
@@ -237,14 +268,15 @@ private:
         if (target <= local) target += Week;
         SleepFor(target - local);
         if (_running) LeaveForAMoment();
-        TurnCard();
+        TurnCard(_chance.Value() < 0.3);
     }
 
     void ChangeNetwork() {
         const double mood = _chance.Value();
-        const std::string state = mood < 0.6 ? "on" : mood < 0.9 ? "off" : "skew";
-        Step("", {"network " + state}, false);
-        _ledger.NetworkChanged(state == "on", state == "skew");
+        const bool skews = !_honest && mood > 0.9;
+        const std::string state = mood < 0.6 ? "on" : skews ? "skew" : "off";
+        Step("", {"network " + state}, false,
+             [&] { _ledger.NetworkChanged(state != "off", skews); });
     }
 
     void LeaveForAMoment() {
@@ -254,73 +286,169 @@ private:
         if (pauses) Step("", {"pause"}, false);
         if (_chance.Value() < 0.5) SleepFor(_chance.Range(5, 4 * 3600));
         if (!_honest && _chance.Value() < 0.3) SetClock();
-        if (pauses) Step("", {"resume"}, false);
-        Step("and comes back", {"focus on"}, false);
-        _ledger.Checked();
+        if (pauses) Step("", {"resume"}, false, [&] { _ledger.Looking(); });
+        Step("and comes back", {"focus on"}, false, [&] { _ledger.Looking(); });
         ShortWait();
     }
 
     void Relaunch() {
+        bool kills = false;
         if (_running) {
-            const bool kills = _chance.Value() < 0.3;
-            Step("the game ends", {kills ? "kill" : "quit"}, false);
-            Stopped();
-            if (kills) _ledger.Killed();
+            kills = _chance.Value() < 0.4;
+            Step("the game ends", {kills ? "kill" : "quit"}, false,
+                 [&] { kills ? _ledger.Killed() : _ledger.Stopped(); });
+            _running = false;
         }
         if (_chance.Value() < 0.6) SleepFor(_chance.Range(10, 12 * 3600));
         // The boot clock that carries the server's time starts again from zero.
-        if (_chance.Value() < 0.15) Step("the device restarts", {"reboot"}, false);
+        if (_chance.Value() < 0.15) Reboot();
         if (!_honest && _chance.Value() < 0.3) SetClock();
-        Launch("the game starts again", "relaunch");
+        Launch("the game starts again");
+        // What the kill took back is owed again at once.
+        if (kills && _chance.Value() < 0.7) TakeGift();
+    }
+
+    /// An honest phone's clock wanders by itself, by seconds to a minute or so.
+    void Drift() {
+        Seconds change = _chance.Range(1, 90) * (_chance.Value() < 0.5 ? -1 : 1);
+        change = std::clamp<Seconds>(_error + change, -8 * Minute, 8 * Minute) - _error;
+        if (change == 0) return;
+        Step("the phone's clock drifts", {fmt::format("clock {:+}", change)}, false,
+             [&] { _ledger.ClockSet(change); });
+        if (_running) ShortWait();
+    }
+
+    /// The system sets an honest phone right.
+    void SystemSetsRight() {
+        if (_error == 0) return;
+        const Seconds change = -_error;
+        Step("the system sets the phone right", {fmt::format("clock {:+}", change)}, false,
+             [&] { _ledger.ClockSet(change); });
+        if (_running) ShortWait();
+    }
+
+    /// An hour either way, while the game plays or while it is closed.
+    void DaylightSaving() {
+        const bool closed = _running && _chance.Value() < 0.5;
+        if (closed) Quit();
+        SleepFor(_chance.Range(60, 6 * 3600));
+        Zone("daylight saving", _chance.Value() < 0.5 ? -Hour : Hour);
+        if (closed) Launch("the player comes back");
+        if (_running) ShortWait();
+        if (_chance.Value() < 0.5) DailyVisit();
+    }
+
+    /// Hours of travel, then a zone several hours east or west; the game closed or open on the way.
+    void Flight() {
+        if (_running && _chance.Value() < 0.6) DailyVisit();
+        const bool closed = _running && _chance.Value() < 0.5;
+        if (closed) Quit();
+        const Seconds hours = _chance.Range(3, 12) * (_chance.Value() < 0.5 ? -1 : 1);
+        SleepFor(_chance.Range(2 * 3600, 12 * 3600));
+        Zone("the player lands", hours * Hour);
+        if (closed || !_running) Launch("the player comes back");
+        ShortWait();
+        if (_chance.Value() < 0.7) DailyVisit();
     }
 
     void SetClock() {
-        static const std::vector<std::pair<int, int>> scales{
-            {60, 600}, {600, 3 * 3600}, {3 * 3600, 30 * 3600}, {Day, 8 * Day}, {Week, 3 * Week}};
+        // Within the tolerance, or beyond it by minutes to weeks.
+        static const std::vector<std::pair<int, int>> scales{{30, 540},       {60, 600},
+                                                             {600, 3 * 3600}, {3 * 3600, 30 * 3600},
+                                                             {Day, 8 * Day},  {Week, 3 * Week}};
         const auto [shortest, longest] = scales[_chance.Range(0, static_cast<int>(scales.size()))];
-        const int change = _chance.Range(shortest, longest) * (_chance.Value() < 0.5 ? -1 : 1);
-        Step("the player sets the clock", {fmt::format("clock {:+}", change)}, false);
+        const Seconds change = _chance.Range(shortest, longest) * (_chance.Value() < 0.5 ? -1 : 1);
+        Step("the player sets the clock", {fmt::format("clock {:+}", change)}, false,
+             [&] { _ledger.ClockSet(change); });
         if (_running) ShortWait();
     }
 
     void SetClockRight() {
         if (_error == 0) return;
-        Step("and sets it right again", {fmt::format("clock {:+}", -_error)}, false);
+        const Seconds change = -_error;
+        Step("and sets it right again", {fmt::format("clock {:+}", change)}, false,
+             [&] { _ledger.ClockSet(change); });
         if (_running) ShortWait();
     }
 
-    void ChangeZone() {
-        const bool daylightSaving = _chance.Value() < 0.4;
-        const Seconds change = daylightSaving ? (_chance.Value() < 0.5 ? -Hour : Hour)
-                                              : _chance.Range(-26, 27) * Hour / 2;
-        Zone(daylightSaving ? "daylight saving" : "the player travels", change);
-        if (_running) ShortWait();
-    }
-
-    /// Rewards taken on either side of a trip, and again on the way back and forth.
-    void ZoneRoundTrip() {
-        const Seconds hop = _chance.Range(2, 12) * Hour * (_chance.Value() < 0.7 ? 1 : -1);
-        for (int trips = _chance.Range(1, 4); trips > 0; --trips) {
-            SpendDice();
-            if (_chance.Value() < 0.5) TakeGift();
-            Zone("the player travels", hop);
-            if (_running) ShortWait();
-            SpendDice();
-            if (_chance.Value() < 0.5) TakeGift();
-            Zone("and back", -hop);
-            if (_running) ShortWait();
+    /// Midnight chased across the zones: an hour or more west, or east, before each reward, again
+    /// and again, with the clock untouched.
+    void ChaseMidnight() {
+        Seconds step = _chance.Range(1, 4) * Hour * (_chance.Value() < 0.7 ? -1 : 1);
+        for (int round = _chance.Range(4, 20); round > 0; --round) {
+            if (std::clamp(_offset + step, FarthestWest, FarthestEast) == _offset) step = -step;
+            Zone(step < 0 ? "the player moves the zone west" : "the player moves the zone east",
+                 step);
+            if (!_running) Launch("the player comes back");
+            ShortWait();
+            DailyVisit();
+            SleepFor(_chance.Range(20 * 60, 70 * 60));
         }
+    }
+
+    /// From the farthest east to the farthest west and back, every day.
+    void HopTheDateLine() {
+        for (int days = _chance.Range(1, 5); days > 0; --days) {
+            Zone("the player hops to the farthest east", FarthestEast - _offset);
+            if (!_running) Launch("the player comes back");
+            ShortWait();
+            DailyVisit();
+            Zone("and across the date line", FarthestWest - _offset);
+            ShortWait();
+            DailyVisit();
+            SleepFor(_chance.Range(20 * 3600, 26 * 3600));
+        }
+    }
+
+    /// A server that answers three days early, and a clock sometimes set to agree with it.
+    void SkewTheServer() {
+        Step("the server's time is skewed", {"network skew"}, false,
+             [&] { _ledger.NetworkChanged(true, true); });
+        const bool agrees = _chance.Value() < 0.5;
+        if (agrees) {
+            const Seconds change = -3 * Day;
+            Step("the player sets the clock to agree", {fmt::format("clock {:+}", change)}, false,
+                 [&] { _ledger.ClockSet(change); });
+        }
+        if (_chance.Value() < 0.5)
+            Relaunch();
+        else
+            LeaveForAMoment();
+        DailyVisit();
+        SleepFor(_chance.Range(60, 8 * 3600));
+        if (_running) DailyVisit();
+        Step("", {"network on"}, false, [&] { _ledger.NetworkChanged(true); });
+        if (agrees) SetClockRight();
+    }
+
+    /// The device restarted and the clock set back before a launch without a network.
+    void RestartOfflineSetBack() {
+        if (_running) DailyVisit();
+        Quit();
+        Step("", {"network off"}, false, [&] { _ledger.NetworkChanged(false); });
+        SleepFor(_chance.Range(60, 20 * 3600));
+        Reboot();
+        const Seconds change = -_chance.Range(5 * 60, 30 * 3600);
+        Step("the player sets the clock back", {fmt::format("clock {:+}", change)}, false,
+             [&] { _ledger.ClockSet(change); });
+        Launch("the game starts offline");
+        DailyVisit();
+        SleepFor(_chance.Range(60, 3 * 3600));
+        Step("", {"network on"}, false, [&] { _ledger.NetworkChanged(true); });
+        if (_running) LeaveForAMoment();
+        if (_chance.Value() < 0.5) SetClockRight();
+        DailyVisit();
     }
 
     /// Offline, the clock is put back every day to the day that the player wants to keep.
     void KeepTheDayOffline() {
-        Step("the player keeps a day offline", {"network off"}, false);
-        _ledger.NetworkChanged(false);
+        Step("the player keeps a day offline", {"network off"}, false,
+             [&] { _ledger.NetworkChanged(false); });
         for (int days = _chance.Range(1, 5); days > 0; --days) {
-            const int slept = _chance.Range(18 * 3600, 26 * 3600);
+            const Seconds slept = _chance.Range(18 * 3600, 26 * 3600);
             SleepFor(slept);
-            Step("", {fmt::format("clock {:+}", -slept)}, false);
-            if (!_running) Launch("the player comes back", "relaunch");
+            Step("", {fmt::format("clock {:+}", -slept)}, false, [&] { _ledger.ClockSet(-slept); });
+            if (!_running) Launch("the player comes back");
             ShortWait();
             if (_chance.Value() < 0.6) TurnCard();
             if (_chance.Value() < 0.4) SpendDice();
@@ -333,7 +461,6 @@ private:
         change = std::clamp(_offset + change, FarthestWest, FarthestEast) - _offset;
         if (change == 0) return;
         Step(why, {fmt::format("zone {:+}", change)}, false);
-        _ledger.ZoneChanged(_universal, _offset);
     }
 
     void SleepFor(Seconds seconds) {
@@ -344,18 +471,21 @@ private:
         if (_running) Step("", {fmt::format("wait {:.1f}", _chance.Range(0.3f, float(longest)))});
     }
 
-    /// With no command, the game has just been launched and has run no frame.
-    void Launch(const std::string& why, const std::string& command) {
-        if (!command.empty()) Step(why, {command}, false);
+    void Launch(const std::string& why) {
+        Step(why, {"relaunch"}, false, [&] { _ledger.Launching(); });
         _running = true;
-        _ledger.Launched();
-        _ledger.Checked();
-        Step(command.empty() ? why : "", {"dismiss-greetings"});
+        Step("", {"dismiss-greetings"});
     }
 
-    void Stopped() {
+    void Quit() {
+        if (!_running) return;
+        Step("the game ends", {"quit"}, false, [&] { _ledger.Stopped(); });
         _running = false;
-        _ledger.Stopped();
+    }
+
+    void Reboot() {
+        Step("the device restarts", {"reboot"}, false, [&] { _ledger.Rebooted(); });
+        _running = false;
     }
 
     bool TapIfThere(const std::string& name) {
@@ -395,11 +525,12 @@ private:
 
     /// Runs the commands as one step, and tells the ledger what came of them.
     void Step(const std::string& comment, const std::vector<std::string>& commands,
-              bool runsFrames = true) {
+              bool runsFrames = true, const std::function<void()>& tell = {}) {
         ++_steps;
         _script << fmt::format("# {} {}{}\n", FormatTime(_universal + _offset),
                                comment.empty() ? "" : "- ", comment);
         _ledger.BeginStep(_universal, runsFrames && _running);
+        if (tell) tell();
         for (const std::string& command : commands) Run(command);
         Report();
     }
@@ -421,41 +552,63 @@ private:
 
     void Report() {
         _state = Ask("state");
+        StepReport report;
         const Seconds world = *ParseTime(_state.at("world").get<std::string>());
         _universal = world - _offset;
         _error = *ParseTime(_state.at("now").get<std::string>()) - world;
-        _ledger.EndStep(_universal, _offset, _error);
-        if (!_driver.IsRunning()) return;
-
-        bool cardPaid = false;
-        const Json events = Ask("events");
-        for (const Json& event : events.at("analytics")) {
-            const std::string name = event.at("name");
-            const Json& parameters = event.at("parameters");
-            const std::string source = parameters.value("source", "");
-            if (name == "calendar_collected") {
-                _script << "# paid: the calendar's gift\n";
-                _ledger.GiftPaid();
+        report.universal = _universal;
+        report.offset = _offset;
+        report.error = _error;
+        report.running = _driver.IsRunning();
+        if (report.running) {
+            const Json& clock = _state.at("rewardClock");
+            if (clock.is_object())
+                report.rewardClock = ParseTime(clock.at("now").get<std::string>());
+            for (const char* wallet : {"wallet", "eventWallet"}) {
+                for (const auto& [currency, amount] : _state.at(wallet).items()) {
+                    if (currency != "Energy") report.wallets[currency] = amount.get<std::string>();
+                }
             }
-            if (name != "product_movement" || parameters.value("action", "") != "received") {
-                continue;
+            if (_state.at("eventWallet").contains("Dice")) {
+                report.dice = std::stoll(_state.at("eventWallet").at("Dice").get<std::string>());
             }
-            if (source == "dice_manager") {
-                _script << "# paid: a dice refill\n";
-                _ledger.DicePaid();
+            if (_state.at("packs").is_object()) {
+                // One whose time is up is no longer on offer, though its frame has not yet come.
+                for (const auto& [id, pack] : _state.at("packs").items()) {
+                    if (pack.at("secondsLeft").get<long long>() > 0) {
+                        report.packs[id] = pack.at("step").get<int>();
+                    }
+                }
             }
-            if (source == "photo_pack") cardPaid = true;
+            bool cardPaid = false;
+            const Json events = Ask("events");
+            for (const Json& event : events.at("analytics")) {
+                const std::string name = event.at("name");
+                const Json& parameters = event.at("parameters");
+                const std::string source = parameters.value("source", "");
+                if (name == "calendar_collected") {
+                    _script << "# paid: the calendar's gift\n";
+                    ++report.gifts;
+                }
+                if (name != "product_movement" || parameters.value("action", "") != "received") {
+                    continue;
+                }
+                if (source == "dice_manager") {
+                    _script << "# paid: a dice refill\n";
+                    ++report.refills;
+                }
+                if (source == "photo_pack") cardPaid = true;
+            }
+            // A card may pay several currencies, each with its event.
+            if (cardPaid) {
+                _script << fmt::format("# paid: a card of the {} pack\n", _turning);
+                report.cards.push_back(_turning);
+            }
         }
-        // A card may pay several currencies, each with its event.
-        if (cardPaid) {
-            _script << fmt::format("# paid: a card of the {} pack\n", _turning);
-            _ledger.CardPaid(_turning);
-        }
-        const Json& wallet = _state.at("eventWallet");
-        if (wallet.contains("Dice")) {
-            _ledger.DiceHeld(std::stoll(wallet.at("Dice").get<std::string>()));
-        }
-        _ledger.Settle();
+        _refills += report.refills;
+        _gifts += report.gifts;
+        _cards += static_cast<int>(report.cards.size());
+        _ledger.EndStep(report);
     }
 
     const HistoryOptions& _options;
@@ -470,6 +623,9 @@ private:
     Json _state;
     std::vector<std::string> _findings;
     int _steps = 0;
+    int _refills = 0;
+    int _gifts = 0;
+    int _cards = 0;
 
     Seconds _universal = 0;
     Seconds _offset = 0;

@@ -23,6 +23,9 @@ struct Outcome {
     std::string script;
     std::vector<std::string> findings;
     int steps = 0;
+    int refills = 0;
+    int gifts = 0;
+    int cards = 0;
 };
 
 /// The seed and the index decide all of it.

@@ -37,11 +37,6 @@ void CivilFromDays(Seconds days, int& year, int& month, int& day) {
     year = static_cast<int>(yearOfEra + era * 400 + (month <= 2));
 }
 
-std::string Span(Seconds span) {
-    return fmt::format("{}d {:02}:{:02}:{:02}", span / Day, span % Day / Hour, span % Hour / Minute,
-                       span % Minute);
-}
-
 int WeekdayNumber(const std::string& name) {
     static const char* const names[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                         "Thursday", "Friday", "Saturday"};
@@ -79,6 +74,15 @@ Seconds DateOf(Seconds time) {
     return FloorDiv(time, Day) * Day;
 }
 
+PackWindow WindowOf(const PackRule& pack, Seconds local) {
+    const Seconds date = DateOf(local);
+    const Seconds sunday = date - Weekday(date) * Day;
+    const Seconds opens = sunday + pack.startDay * Day + 12 * Hour;
+    // The first later date on the weekday of its days' end, at noon; and within its week.
+    const Seconds windowEnd = opens + ((pack.duration % 7 + 6) % 7 + 1) * Day;
+    return {opens, std::min(windowEnd, sunday + 7 * Day)};
+}
+
 std::vector<PackRule> ReadPackRules(const std::string& json) {
     std::vector<PackRule> rules;
     const nlohmann::json config = nlohmann::json::parse(json);
@@ -93,205 +97,403 @@ std::vector<PackRule> ReadPackRules(const std::string& json) {
 
 void Ledger::BeginStep(Seconds universal, bool runsFrames) {
     _now = _stepStart = universal;
-    _stepRunsFrames = runsFrames;
+    _stepRunsFrames = runsFrames && _running;
+    _startOffset = _offset;
+    _startError = _error;
+    _connectedAtStart = _running && _connected;
+    _skewedInStep = _skewed || _skewHeld;
 }
 
-void Ledger::EndStep(Seconds universal, Seconds offset, Seconds deviceError) {
-    _now = universal;
-    _offset = offset;
-    _error = deviceError;
-    // The dates agree, and the device's clock shows the afternoon: a pack may start, whatever the
-    // world's time of day.
-    const Seconds worldLocal = _now + _offset;
-    if (DateOf(DeviceLocal(_now)) == DateOf(worldLocal) &&
-        DeviceLocal(_now) - DateOf(worldLocal) >= 12 * Hour) {
-        _afternoons.insert(DateOf(worldLocal));
-    }
-    if (!_stepRunsFrames || !_running) return;
-    _played += _now - _stepStart;
-
-    // The date that turns over in a running game is one more check for the packs.
-    const Seconds deviceDate = DateOf(DeviceLocal(_now));
-    if (_lastFrameDeviceDate && deviceDate != *_lastFrameDeviceDate && _connected) {
-        _lastCheck = _stepStart;
-    }
-    _lastFrameDeviceDate = deviceDate;
-}
-
-void Ledger::Settle() {
-    if (_stepRunsFrames && _running && _refillDue && _honest && _connected) {
-        Overdue(*_refillDue, "refill late");
-    }
-}
-
-void Ledger::Overdue(Duty& duty, const std::string& kind) {
-    const Seconds from = std::max({_stepStart, duty.deadline, _connectedSince});
-    if (_now > from) duty.overdueFrames += _now - from;
-    if (duty.overdueFrames < Grace) return;
-    Find(kind, fmt::format("{}, due by {} on the device, not paid at {}", duty.what,
-                           FormatTime(DeviceLocal(duty.deadline)), FormatTime(DeviceLocal(_now))));
-}
-
-void Ledger::ZoneChanged(Seconds universal, Seconds offset) {
-    _zones.push_back({universal, offset});
-    _offset = offset;
-}
-
-void Ledger::NetworkChanged(bool on, bool skewed) {
-    if (skewed != _skewed) _skewChanges.push_back(_now);
-    _skewed = skewed;
-    _skewHeld = _skewHeld || skewed;
-    _networkOn = on;
-    if (on) return;
-    _connected = false;
-    if (_refillDue) _refillDue->overdueFrames = 0;
-}
-
-void Ledger::Checked() {
+void Ledger::Launching() {
     _running = true;
+    // Every launch asks afresh, and a failed answer clears the one held.
+    _skewHeld = _networkOn && _skewed;
+    _connected = false;
+    Look();
+}
+
+void Ledger::Looking() {
+    if (_running) Look();
+}
+
+void Ledger::Look() {
+    _lookAt = _now;
+    _lookLocal = DeviceLocal(_now);
+    _framesSinceLook = 0;
     if (!_networkOn) return;
+    _answeredThisBoot = true;
+    _skewHeld = _skewHeld || _skewed;
     if (!_connected) {
         _connected = true;
         _connectedSince = _now;
-        if (_refillDue) _refillDue->overdueFrames = 0;
     }
-    _lastCheck = _now;
 }
 
-void Ledger::Launched() {
-    if (!_networkOn) _offlineLaunch = _now;
-    // A launch asks the server afresh; until then the game may hold a skewed answer for days,
-    // as long as the device's date agrees with it.
-    if (_networkOn && !_skewed && _skewHeld) {
-        _skewHeld = false;
-        _skewChanges.push_back(_now);
+void Ledger::NetworkChanged(bool on, bool skewed) {
+    _networkOn = on;
+    _skewed = on && skewed;
+    if (_skewed) {
+        // The game asks again while the dates differ, and so may hold it without a look.
+        _skewHeld = _skewedInStep = _mayGoBack = true;
     }
+    if (!on) _connected = false;
+}
+
+void Ledger::ClockSet(Seconds change) {
+    if (std::abs(_error + change) < std::abs(_error)) _mayGoBack = true;
+    _error += change;
+}
+
+void Ledger::Rebooted() {
+    Stopped();
+    _answeredThisBoot = false;
 }
 
 void Ledger::Stopped() {
     _running = false;
     _connected = false;
+    _lookAt.reset();
     _lastFrameDeviceDate.reset();
-    if (_refillDue) _refillDue->overdueFrames = 0;
 }
 
 void Ledger::Killed() {
     Stopped();
-    const auto unsaved = [this](const Paid& paid) { return paid.played >= _played - SaveInterval; };
-    for (auto* payments : {&_refills, &_gifts}) {
-        while (!payments->empty() && unsaved(payments->back())) payments->pop_back();
+    _killed = true;
+}
+
+bool Ledger::DatesAgree() const {
+    const Seconds date = DateOf(DeviceLocal(_now));
+    return date >= EarliestDate(_now, _offset) && date <= LatestDate(_now, _offset);
+}
+
+void Ledger::EndStep(const StepReport& report) {
+    _now = report.universal;
+    _offset = report.offset;
+    _error = report.error;
+    if (_stepRunsFrames) {
+        _played += _now - _stepStart;
+        _framesSinceLook += _now - _stepStart;
+        // A date that turns over in play is a look.
+        const Seconds deviceDate = DateOf(DeviceLocal(_now));
+        if (_lastFrameDeviceDate && deviceDate != *_lastFrameDeviceDate && _connected) Look();
+        _lastFrameDeviceDate = deviceDate;
     }
-    while (!_cards.empty() && unsaved(_cards.back().second)) {
-        PackRun& run = _runs[_cards.back().first];
-        if (run.cards == Pack(_cards.back().first)->cards) _completed.erase(_cards.back().first);
-        --run.cards;
-        _cards.pop_back();
+    _running = report.running;
+    if (!_running) return;
+    if (_killed) TakeBackAfterKill(report);
+    WatchRewardClock(report);
+    StartPacks(report);
+
+    for (int refill = 0; refill < report.refills; ++refill) {
+        // The same refill again, after a kill that the wallets could not tell took it back.
+        if (!_ranOut && !_refills.empty() && _refills.back().doubtful) {
+            _ranOut = RanOut{_refills.back().ranOutDate.value_or(EarliestDate(_now, _offset)), 0};
+            _refills.pop_back();
+        }
+        if (!_ranOut) {
+            Find("refill without dice run out",
+                 fmt::format("dice came at {} (local), with no report of 0 dice since the last "
+                             "refill",
+                             FormatTime(_now + _offset)));
+        }
+        _refills.push_back({_now, _offset, _played, DateOf(DeviceLocal(_now)),
+                            _ranOut ? std::optional(_ranOut->earliestDate) : std::nullopt, false});
+        CheckOnceADate(_refills, "refill");
+        _ranOut.reset();
+        _refillDue.reset();
     }
+    for (int gift = 0; gift < report.gifts; ++gift) {
+        _gifts.push_back({_now, _offset, _played, DateOf(DeviceLocal(_now)), std::nullopt, false});
+        CheckOnceADate(_gifts, "gift");
+        _giftDue = Due{DateOf(DeviceLocal(_now)), std::nullopt, 0, false};
+    }
+    for (const std::string& pack : report.cards) PayCard(pack);
+    DropPacks(report);
+
+    if (report.dice) {
+        if (*report.dice == 0 && !_ranOut) {
+            _ranOut = RanOut{EarliestDate(_now, _offset), DateOf(DeviceLocal(_now))};
+            Seconds after = _ranOut->deviceDate;
+            if (!_refills.empty()) after = std::max(after, _refills.back().deviceDate);
+            _refillDue = Due{after, std::nullopt, 0, false};
+        }
+        // Dice that come back with no refill, as with a kill, end the wait.
+        if (*report.dice > 0 && report.refills == 0 && (!_refillDue || !_refillDue->retaken)) {
+            _ranOut.reset();
+            _refillDue.reset();
+        }
+        _dice = report.dice;
+    }
+
+    if (_refillDue) {
+        Ripen(*_refillDue);
+        Overdue(*_refillDue,
+                _refillDue->retaken ? "refill taken back not paid again" : "refill late",
+                "the dice's refill");
+    }
+    if (_giftDue) Ripen(*_giftDue);
+
+    _snapshots.push_back({_played, report.wallets, _refills.size(), _gifts.size(), _cards.size()});
+    std::erase_if(_snapshots,
+                  [this](const Snapshot& shot) { return shot.played < _played - 4 * UnsavedPlay; });
+    if (_lookAt && _framesSinceLook >= Grace) _lookAt.reset();
+    _revivePacks = false;
 }
 
-void Ledger::DicePaid() {
-    _refills.push_back({_now, _played});
-    CheckRate(_refills, "dice refills");
-    _refillDue.reset();
+void Ledger::Ripen(Due& due) {
+    if (due.since || DateOf(DeviceLocal(_now)) <= due.afterDate) return;
+    const Seconds midnight = due.afterDate + Day - _offset - _error;
+    due.since = std::clamp(midnight, _stepStart, _now);
 }
 
-void Ledger::GiftPaid() {
-    _gifts.push_back({_now, _played});
-    CheckRate(_gifts, "calendar gifts");
-    _giftDue = NextDeviceMidnight(_now) + Tolerance;
+bool Ledger::Owed(const Due& due) const {
+    if (!due.since || !_running || !_connected) return false;
+    // What a kill took back is owed to anyone, once the dates agree; the rest to honest players.
+    return due.retaken ? DatesAgree() && !_skewHeld : _honest && !_skewHeld;
 }
 
-void Ledger::DiceHeld(long long dice) {
-    const bool ranOut = dice == 0 && (!_dice || *_dice > 0);
-    _dice = dice;
-    // Dice come only with a refill, or back with a roll that a kill took back.
-    if (dice > 0) _refillDue.reset();
-    if (!ranOut || _refillDue) return;
-    _refillDue = Duty{NextDeviceMidnight(_now) + Tolerance, 0,
-                      fmt::format("the dice ran out at {}", FormatTime(DeviceLocal(_now)))};
+void Ledger::Overdue(Due& due, const std::string& kind, const std::string& what) {
+    if (!Owed(due)) {
+        due.overdueFrames = 0;
+        return;
+    }
+    const Seconds from = std::max(*due.since, _connectedSince);
+    if (_stepRunsFrames)
+        due.overdueFrames += std::max<Seconds>(0, _now - std::max(_stepStart, from));
+    if (due.overdueFrames < Grace || _now - from <= (due.retaken ? 0 : Promptly)) return;
+    Find(kind, fmt::format("{}, due from {} on the device, not paid at {}", what,
+                           FormatTime(DeviceLocal(*due.since)), FormatTime(DeviceLocal(_now))));
 }
 
 void Ledger::GiftOffered(bool offered) {
-    if (offered || !_honest || !_giftDue || !_connected || !_running) return;
-    if (_now < std::max(*_giftDue, _connectedSince + Grace)) return;
-    Find("gift late",
-         fmt::format("the calendar's gift was due by {} on the device, not offered at {}",
-                     FormatTime(DeviceLocal(*_giftDue)), FormatTime(DeviceLocal(_now))));
+    if (offered || !_giftDue || !Owed(*_giftDue)) return;
+    const Seconds from =
+        std::max(*_giftDue->since + (_giftDue->retaken ? 0 : Promptly), _connectedSince + Grace);
+    if (_now < from) return;
+    Find(_giftDue->retaken ? "gift taken back not offered again" : "gift late",
+         fmt::format("the calendar's gift was due from {} on the device, not offered at {}",
+                     FormatTime(DeviceLocal(*_giftDue->since)), FormatTime(DeviceLocal(_now))));
 }
 
-void Ledger::PackShown(const std::string& id, bool shown) {
-    const PackRule* pack = Pack(id);
-    if (shown || !pack || !pack->enabled || !_honest || !_connected || !_running || !_lastCheck ||
-        _completed.contains(id) || _connectedSince > *_lastCheck || _skewed ||
-        SkewedWithin(7 * Day + pack->duration * Day)) {
-        return;
+std::optional<std::size_t> Ledger::Unordered(const std::vector<Payment>& payments, bool withRanOut,
+                                             Seconds* chosen) const {
+    std::optional<Seconds> previous;
+    for (std::size_t index = 0; index < payments.size(); ++index) {
+        const Payment& payment = payments[index];
+        Seconds date = EarliestDate(payment.at, payment.offset);
+        if (previous) date = std::max(date, *previous + Day);
+        if (withRanOut && payment.ranOutDate) date = std::max(date, *payment.ranOutDate + Day);
+        if (date > LatestDate(payment.at, payment.offset)) return index;
+        previous = date;
+        if (chosen) *chosen = date;
     }
-    const Seconds local = DeviceLocal(_now);
-    const Seconds weekStart = WeekStartBefore(*pack, local);
-    const Seconds checkLocal = DeviceLocal(*_lastCheck);
-    // It starts at a check within its own week, and runs whole days from the day it started.
-    const Seconds weekEnds = DateOf(weekStart) + (7 - pack->startDay) * Day;
-    const bool checkedInTime = checkLocal >= weekStart + Tolerance && checkLocal < weekEnds;
-    const Seconds surelyRunsUntil = DateOf(weekStart) + pack->duration * Day - Tolerance;
-    if (!checkedInTime || local >= surelyRunsUntil || local >= weekEnds + pack->duration * Day) {
-        return;
-    }
-    // A launch without a network ends a running pack for its window.
-    if (_offlineLaunch && DeviceLocal(*_offlineLaunch) >= weekStart) return;
-    Find("pack not shown",
-         fmt::format("the {} pack's window opened at {} and the game looked at {}, but it is not "
-                     "on offer at {}",
-                     id, FormatTime(weekStart), FormatTime(checkLocal), FormatTime(local)));
+    return std::nullopt;
 }
 
-void Ledger::CardPaid(const std::string& id) {
+void Ledger::CheckOnceADate(std::vector<Payment>& payments, const std::string& what) {
+    const bool withRanOut = what == "refill";
+    if (!Unordered(payments, withRanOut)) return;
+    // Those that a kill may have taken back did not count, if the game paid them again.
+    auto counted = payments;
+    std::erase_if(counted, [](const Payment& payment) { return payment.doubtful; });
+    if (!Unordered(counted, withRanOut)) {
+        payments = counted;
+        return;
+    }
+    Seconds previous = 0;
+    const std::size_t index = *Unordered(counted, withRanOut, &previous);
+    const Payment& payment = counted[index];
+    // Named by the earlier payment, when its date alone leaves none for this one.
+    if (index > 0 && previous + Day > LatestDate(payment.at, payment.offset)) {
+        const Payment& before = counted[index - 1];
+        Find(what + " twice on a local date",
+             fmt::format("a {} at {} (local), after one at {}: no rising choice of local dates",
+                         what, FormatTime(payment.at + payment.offset),
+                         FormatTime(before.at + before.offset)));
+    } else {
+        Find(what + " before it fell due",
+             fmt::format("a {} at {} (local), not on a local date after the one the dice ran out "
+                         "on, {}",
+                         what, FormatTime(payment.at + payment.offset),
+                         FormatTime(*payment.ranOutDate).substr(0, 10)));
+    }
+    payments.pop_back();
+}
+
+void Ledger::TakeBackAfterKill(const StepReport& report) {
+    _killed = false;
+    _revivePacks = true;
+    if (_snapshots.empty()) return;
+    // The save that the relaunch read was made at one of the last steps before the kill: the
+    // latest whose wallets are those now was it, or the earliest of them may have been.
+    const Seconds killedAt = _snapshots.back().played;
+    std::size_t first = _snapshots.size() - 1;
+    while (first > 0 && _snapshots[first].played >= killedAt - UnsavedPlay) --first;
+    std::optional<std::size_t> earliest, latest;
+    for (std::size_t index = first; index < _snapshots.size(); ++index) {
+        if (_snapshots[index].wallets != report.wallets) continue;
+        if (!earliest) earliest = index;
+        latest = index;
+    }
+    const Snapshot& surely = latest ? _snapshots[*latest] : _snapshots.back();
+    const Snapshot& maybe = earliest ? _snapshots[*earliest] : _snapshots[first];
+
+    const auto takeBack = [](std::vector<Payment>& payments, std::size_t surely,
+                             std::size_t maybe) {
+        const bool taken = payments.size() > surely;
+        const std::optional<Seconds> ranOut =
+            taken ? payments[surely].ranOutDate : std::optional<Seconds>();
+        payments.resize(std::min(payments.size(), surely));
+        for (std::size_t index = maybe; index < payments.size(); ++index) {
+            payments[index].doubtful = true;
+        }
+        return taken ? std::optional<std::optional<Seconds>>(ranOut) : std::nullopt;
+    };
+    if (const auto ranOut = takeBack(_refills, surely.refills, maybe.refills)) {
+        // The dice ran out before it, and the refill is owed again at once.
+        _ranOut = RanOut{ranOut->value_or(EarliestDate(_now, _offset)), 0};
+        _refillDue = Due{0, _now, 0, true};
+    }
+    if (takeBack(_gifts, surely.gifts, maybe.gifts)) {
+        _giftDue = Due{0, _now, 0, true};
+    }
+    while (_cards.size() > surely.cards) {
+        _completed.erase(_cards.back().pack);
+        _cards.pop_back();
+    }
+    (void)report;
+}
+
+void Ledger::WatchRewardClock(const StepReport& report) {
+    if (!report.rewardClock) return;
+    const Seconds world = _now + _offset;
+    const Seconds universal = *report.rewardClock - _offset;
+    // Whole seconds of both.
+    if (_answeredThisBoot && *report.rewardClock > world + Tolerance + 1) {
+        Find("reward clock ahead",
+             fmt::format("the rewards' clock said {} at {} of the world's time (local)",
+                         FormatTime(*report.rewardClock), FormatTime(world)));
+    }
+    if (_lastRewardClock && universal < *_lastRewardClock - 1 && !_mayGoBack && !_skewHeld &&
+        !_skewedInStep) {
+        Find("reward clock went back",
+             fmt::format("the rewards' clock said {} (local) after {}, with the device's clock "
+                         "not set toward the world's time nor the server skewed",
+                         FormatTime(*report.rewardClock), FormatTime(*_lastRewardClock + _offset)));
+    }
+    _lastRewardClock = universal;
+    _mayGoBack = false;
+}
+
+void Ledger::StartPacks(const StepReport& report) {
+    for (const auto& [id, step] : report.packs) {
+        Run& run = _runs[id];
+        const PackRule* pack = Pack(id);
+        if (!pack) {
+            Find("unknown pack", "the game runs a pack that is not configured: " + id);
+            continue;
+        }
+        const Seconds local = DeviceLocal(_now);
+        // A run that has not ended goes on; so does one that a kill brought back from the save.
+        const bool ended = local >= run.startDate + pack->duration * Day + Tolerance;
+        // One still on offer after its end, with no look that could start another, is the same.
+        if (run.startDate != 0 &&
+            ((run.live && (!ended || !_lookAt)) || (!ended && _revivePacks))) {
+            run.live = true;
+            continue;
+        }
+        if (_completed.contains(id)) {
+            Find("completed pack started again",
+                 fmt::format("the {} pack runs again at {} (local), after it was completed", id,
+                             FormatTime(_now + _offset)));
+        }
+        // A pack starts by the device's time of day, on a date that agrees with the world's.
+        const auto inWindow = [&](Seconds universal, Seconds offset, Seconds deviceLocal) {
+            const Seconds date = DateOf(deviceLocal);
+            const PackWindow window = WindowOf(*pack, deviceLocal);
+            return date >= EarliestDate(universal, offset) &&
+                   date <= LatestDate(universal, offset) &&
+                   deviceLocal >= window.opens - Tolerance &&
+                   deviceLocal < window.closes + Tolerance;
+        };
+        std::optional<Seconds> startLocal;
+        if (_lookAt && inWindow(*_lookAt, _startOffset, _lookLocal)) startLocal = _lookLocal;
+        if (_lookAt && inWindow(_now, _offset, local)) startLocal = local;
+        // A skewed answer that the device's clock agrees with is a date the game cannot doubt.
+        if (_skewHeld || _skewedInStep) {
+        } else if (!_lookAt) {
+            Find("pack started without a look",
+                 fmt::format("the {} pack started by {} (local; the device showed {}), and the "
+                             "game had not looked since a few seconds of play",
+                             id, FormatTime(_now + _offset), FormatTime(local)));
+        } else if (!startLocal) {
+            const PackWindow window = WindowOf(*pack, local);
+            Find("pack started out of its window",
+                 fmt::format("the {} pack started by {} (local; the device showed {}), and its "
+                             "window in that week is from {} to {}",
+                             id, FormatTime(_now + _offset), FormatTime(local),
+                             FormatTime(window.opens), FormatTime(window.closes)));
+        }
+        const Seconds started = startLocal.value_or(local);
+        run = {WindowOf(*pack, started).opens, DateOf(started), true, startLocal.has_value()};
+    }
+}
+
+void Ledger::DropPacks(const StepReport& report) {
+    for (auto& [id, run] : _runs) {
+        if (!run.live || report.packs.contains(id)) continue;
+        run.live = false;
+        const PackRule* pack = Pack(id);
+        // One that started out of its rules may have started earlier: its end is not known.
+        if (!pack || _completed.contains(id) || !run.known) continue;
+        const Seconds ends = run.startDate + pack->duration * Day;
+        if (_honest && _connectedAtStart && _connected && DatesAgree() && !_skewedInStep &&
+            DeviceLocal(_now) < ends - Promptly) {
+            Find("pack dropped",
+                 fmt::format("the {} pack, started on {} and running to {}, is no longer on "
+                             "offer at {} (local; the device showed {}), online",
+                             id, FormatTime(run.startDate).substr(0, 10), FormatTime(ends),
+                             FormatTime(_now + _offset), FormatTime(DeviceLocal(_now))));
+        }
+    }
+}
+
+void Ledger::PayCard(const std::string& id) {
     const PackRule* pack = Pack(id);
     if (!pack) return Find("card of no pack", "a photo pack paid with no card turned");
+    const auto found = _runs.find(id);
     const Seconds local = _now + _offset;
     if (_completed.contains(id)) {
         return Find("completed pack paid",
-                    fmt::format("the {} pack paid a card at {} after it was completed", id,
+                    fmt::format("the {} pack paid a card at {} (local) after it was completed", id,
                                 FormatTime(local)));
     }
-    // A daily reward may come a little early: so may a week's. And once the dates agree, a pack
-    // starts by the device's time of day, which may be set ahead within the date.
-    const Seconds deviceLocal = DeviceLocal(_now);
-    const bool byTheDevice = (DateOf(deviceLocal) == DateOf(local) && deviceLocal > local) ||
-                             _afternoons.contains(DateOf(local));
-    PackRun& run = _runs[id];
-    // A run goes on until it ends, also when a journey west, or the clock set right again, takes
-    // the local time back before the noon that opened its window, and when a kill took back all
-    // its cards.
-    const bool runGoesOn = run.weekStart != 0 && local >= run.firstLocal - Day &&
-                           local < LatestEnd(*pack, run.weekStart, run.firstLocal) + Tolerance;
-    // A pack that started before a journey west may pay its first card after it.
-    Seconds latestLocal = std::max(local, _now + OffsetAt(_now - Day));
-    for (const Zone& zone : _zones) {
-        if (zone.since > _now - Day) latestLocal = std::max(latestLocal, _now + zone.offset);
+    if (found == _runs.end() || !found->second.live) {
+        return Find("card of a pack not running",
+                    fmt::format("the {} pack paid a card at {} (local) and was not running", id,
+                                FormatTime(local)));
     }
-    const Seconds weekStart =
-        runGoesOn
-            ? run.weekStart
-            : WeekStartBefore(
-                  *pack, std::max({latestLocal, local + Tolerance,
-                                   byTheDevice ? std::max(deviceLocal, DateOf(local) + 12 * Hour)
-                                               : local}));
-    if (run.weekStart != weekStart) run = {weekStart, local, 0};
-    ++run.cards;
-    _cards.emplace_back(id, Paid{_now, _played});
-    if (run.cards > pack->cards) {
-        Find("pack paid twice", fmt::format("the {} pack paid {} cards in the week from {}", id,
-                                            run.cards, FormatTime(weekStart)));
+    const Run& run = found->second;
+    _cards.push_back({id,
+                      {_now, _offset, _played, DateOf(DeviceLocal(_now)), std::nullopt, false},
+                      run.windowOpens});
+    const auto paid = std::ranges::count_if(_cards, [&](const Card& card) {
+        return card.pack == id && card.windowOpens == run.windowOpens;
+    });
+    if (paid > pack->cards) {
+        Find("pack paid more than its cards",
+             fmt::format("the {} pack paid {} cards in the window from {}", id, paid,
+                         FormatTime(run.windowOpens)));
     }
-    const Seconds end = LatestEnd(*pack, weekStart, run.firstLocal);
-    if (local >= end + Tolerance && !SkewedWithin(7 * Day + pack->duration * Day)) {
-        Find("pack paid out of its window",
-             fmt::format("the {} pack paid a card at {} (local); its window opened at {}, a run "
-                         "that paid first at {} ends by {}, and the next window opens at {}",
-                         id, FormatTime(local), FormatTime(weekStart), FormatTime(run.firstLocal),
-                         FormatTime(end), FormatTime(weekStart + 7 * Day)));
+    const Seconds ends = run.startDate + pack->duration * Day;
+    if (local - Tolerance >= ends) {
+        Find("card after the pack's end",
+             fmt::format("the {} pack, started on {}, paid a card at {} (local), after it ended at "
+                         "{}",
+                         id, FormatTime(run.startDate).substr(0, 10), FormatTime(local),
+                         FormatTime(ends)));
     }
-    if (run.cards == pack->cards) _completed.insert(id);
+    if (paid >= pack->cards) _completed.insert(id);
 }
 
 void Ledger::Find(const std::string& kind, const std::string& text) {
@@ -299,93 +501,9 @@ void Ledger::Find(const std::string& kind, const std::string& text) {
     _findings.push_back(fmt::format("{}: {}", kind, text));
 }
 
-void Ledger::CheckRate(const std::vector<Paid>& paid, const std::string& what) {
-    std::vector<Seconds> payments;
-    for (const Paid& payment : paid) payments.push_back(payment.at);
-    const std::size_t last = payments.size() - 1;
-    for (std::size_t first = 0; first < last; ++first) {
-        const int count = static_cast<int>(last - first + 1);
-        // A device a few minutes off pays a few minutes away from the world's midnight, either way.
-        const int allowed = MidnightsIn(payments[first] - Tolerance, payments[last] + Tolerance) +
-                            1 + SmallZoneChangeIn(payments[first], payments[last]) +
-                            SkewChangesIn(payments[first], payments[last]);
-        if (count <= allowed) continue;
-        return Find("too many " + what,
-                    fmt::format("{} {} in {} of world time, from {} to {} (local), {} allowed",
-                                count, what, Span(payments[last] - payments[first]),
-                                FormatTime(payments[first] + OffsetAt(payments[first])),
-                                FormatTime(payments[last] + OffsetAt(payments[last])), allowed));
-    }
-}
-
-int Ledger::MidnightsIn(Seconds from, Seconds to) const {
-    std::set<Seconds> offsets{OffsetAt(from)};
-    for (const Zone& zone : _zones) {
-        if (zone.since > from && zone.since <= to) offsets.insert(zone.offset);
-    }
-    // Every moment in the interval at which one of those zones turns to a new day: a traveller
-    // is owed the day of the zone they left and then that of the new one.
-    std::set<Seconds> midnights;
-    for (const Seconds offset : offsets) {
-        for (Seconds day = FloorDiv(from + offset, Day) + 1; day <= FloorDiv(to + offset, Day);
-             ++day) {
-            midnights.insert(day * Day - offset);
-        }
-    }
-    return static_cast<int>(midnights.size());
-}
-
-int Ledger::SkewChangesIn(Seconds from, Seconds to) const {
-    // The game holds a skewed answer until it next asks, which may be days later.
-    return static_cast<int>(std::ranges::count_if(
-        _skewChanges, [&](Seconds at) { return at > from - 7 * Day && at <= to; }));
-}
-
-bool Ledger::SkewedWithin(Seconds span) const {
-    return _skewHeld || (!_skewChanges.empty() && _skewChanges.back() > _now - span);
-}
-
-bool Ledger::SmallZoneChangeIn(Seconds from, Seconds to) const {
-    for (std::size_t index = 1; index < _zones.size(); ++index) {
-        const Seconds change = _zones[index].offset - _zones[index - 1].offset;
-        if (_zones[index].since > from && _zones[index].since <= to && std::abs(change) <= Hour) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Seconds Ledger::OffsetAt(Seconds universal) const {
-    Seconds offset = _zones.front().offset;
-    for (const Zone& zone : _zones) {
-        if (zone.since <= universal) offset = zone.offset;
-    }
-    return offset;
-}
-
-Seconds Ledger::NextDeviceMidnight(Seconds universal) const {
-    return DateOf(DeviceLocal(universal)) + Day - _offset - _error;
-}
-
 const PackRule* Ledger::Pack(const std::string& id) const {
     const auto found = std::ranges::find(_packs, id, &PackRule::id);
     return found == _packs.end() ? nullptr : &*found;
-}
-
-Seconds Ledger::WeekStartBefore(const PackRule& pack, Seconds local) const {
-    const Seconds date = DateOf(local);
-    const Seconds start = date - (Weekday(date) - pack.startDay + 7) % 7 * Day + 12 * Hour;
-    return start > local ? start - 7 * Day : start;
-}
-
-Seconds Ledger::LatestEnd(const PackRule& pack, Seconds weekStart, Seconds firstLocal) const {
-    const Seconds startDate = DateOf(weekStart);
-    const Seconds windowEnd = startDate + ((pack.duration % 7 + 6) % 7 + 1) * Day + 12 * Hour;
-    // Only while the week that holds its start weekday lasts, and before the window closes.
-    const Seconds lastStartDate =
-        std::min(DateOf(windowEnd), startDate + (6 - pack.startDay) * Day);
-    // Started on the device's date, which may be the next one a few minutes before midnight.
-    return std::min(DateOf(firstLocal + Tolerance), lastStartDate) + pack.duration * Day;
 }
 
 }

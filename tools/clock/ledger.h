@@ -1,4 +1,4 @@
-// What the world's time allows the daily rewards to pay, kept from what the driver reports alone.
+// What the rules of the daily rewards allow, judged from what the driver reports alone.
 #pragma once
 
 #include <cstdint>
@@ -16,13 +16,16 @@ using Seconds = std::int64_t;
 inline constexpr Seconds Minute = 60;
 inline constexpr Seconds Hour = 60 * Minute;
 inline constexpr Seconds Day = 24 * Hour;
-/// A daily reward may come this much early: a device this close to the server agrees with it.
+/// A device this close to the world's time agrees with it: a local date is read this far either
+/// way, and a daily reward may come this much early.
 inline constexpr Seconds Tolerance = 10 * Minute;
+/// An honest player's reward comes within this long after the device's midnight that makes it due.
+inline constexpr Seconds Promptly = Minute;
 /// Of frames online after a reward fell due, before its absence counts.
 inline constexpr Seconds Grace = 3;
-/// The game saves every 5 seconds of play, and a kill takes back at most what came since; with
-/// the reports' whole seconds, a little more.
-inline constexpr Seconds SaveInterval = 7;
+/// The game saves every 5 seconds of play, so a kill takes back what came in about that long,
+/// and the reports fall between the steps of a few seconds each.
+inline constexpr Seconds UnsavedPlay = 15;
 
 /// "2027-03-05T13:00:00"; nothing for another form.
 std::optional<Seconds> ParseTime(const std::string& text);
@@ -43,88 +46,137 @@ struct PackRule {
 /// The packs' configuration, read as data.
 std::vector<PackRule> ReadPackRules(const std::string& json);
 
-/// Everything is in universal time unless its name says local. Findings are kept, one of a kind.
+/// The noon at which a pack's window opens in the Sunday-to-Saturday week of a local time, and the
+/// moment after which it can no longer start in it.
+struct PackWindow {
+    Seconds opens = 0;
+    Seconds closes = 0;
+};
+PackWindow WindowOf(const PackRule& pack, Seconds local);
+
+/// What the driver said after a step: the `state`, and the payments among the step's analytics.
+struct StepReport {
+    /// The world's time.
+    Seconds universal = 0;
+    /// The device's zone.
+    Seconds offset = 0;
+    /// How far the device's clock is ahead of the world's.
+    Seconds error = 0;
+    bool running = false;
+    /// `rewardClock.now`, local.
+    std::optional<Seconds> rewardClock;
+    std::optional<long long> dice;
+    /// Every currency of both wallets but energy, which grows by itself.
+    std::map<std::string, std::string> wallets;
+    /// The running packs that are not completed, with their next card.
+    std::map<std::string, int> packs;
+    int refills = 0;
+    int gifts = 0;
+    /// The pack of each card paid.
+    std::vector<std::string> cards;
+};
+
+/// Findings are kept, one of a kind. Everything is in universal time unless its name says local.
 class Ledger {
 public:
     Ledger(bool honest, std::vector<PackRule> packs) : _honest(honest), _packs(std::move(packs)) {}
 
-    /// Before a step's commands: time may have passed since the last report without frames.
-    void BeginStep(Seconds universal, bool runsFrames);
-    /// After them, with what the driver reported.
-    void EndStep(Seconds universal, Seconds offset, Seconds deviceError);
+    // Before a step's commands: what the player does in it.
 
-    void ZoneChanged(Seconds universal, Seconds offset);
-    /// A skewed server answers, as a wrong one would: the game can then hold only to its time.
+    /// Time may pass in the step without frames.
+    void BeginStep(Seconds universal, bool runsFrames);
+    /// The game starts in the step; it is also a look.
+    void Launching();
+    /// A focus or resume in the step: the game asks for the date, and packs may start.
+    void Looking();
     void NetworkChanged(bool on, bool skewed = false);
-    /// The game starts: without a network it drops a running pack, which is not owed again in its
-    /// window.
-    void Launched();
-    /// A launch, focus or resume: the game asks for the date, and the packs look for their window.
-    void Checked();
+    /// The player, or on an honest phone the phone itself, moves the device's clock.
+    void ClockSet(Seconds change);
+    void Rebooted();
     void Stopped();
-    /// Without the last save: what was paid in the last seconds may be taken back, and paid again.
+    /// Without the last save.
     void Killed();
 
-    /// The analytics that came in the step; `packTurned` is the pack whose card was tapped.
-    void DicePaid();
-    void GiftPaid();
-    void CardPaid(const std::string& pack);
-    /// Counted after the step; a refill falls due at the midnight after the dice ran out.
-    void DiceHeld(long long dice);
+    /// After the commands, with what the driver reported.
+    void EndStep(const StepReport& report);
 
-    /// Once the step's payments are in: what is owed and still unpaid.
-    void Settle();
-
-    /// What the screen showed when the player looked: call at the end of the step.
+    /// What the calendar showed when the player looked, after the step that opened it.
     void GiftOffered(bool offered);
-    void PackShown(const std::string& pack, bool shown);
 
     const std::vector<std::string>& Findings() const { return _findings; }
     bool Honest() const { return _honest; }
 
 private:
-    struct Zone {
-        Seconds since;
-        Seconds offset;
-    };
-    struct Duty {
-        /// In universal time, the tolerance included.
-        Seconds deadline = 0;
-        Seconds overdueFrames = 0;
-        std::string what;
-    };
-    struct Paid {
+    struct Payment {
         Seconds at;
+        Seconds offset;
         /// The seconds of frames played before it, over the whole history.
         Seconds played;
+        /// The device's local date then.
+        Seconds deviceDate;
+        /// A refill's: the earliest local date the dice ran out on.
+        std::optional<Seconds> ranOutDate;
+        /// A kill may have taken it back: the wallets cannot tell.
+        bool doubtful = false;
     };
-    struct PackRun {
-        /// The local noon at which the week's window opened.
-        Seconds weekStart = 0;
-        Seconds firstLocal = 0;
-        int cards = 0;
+    struct Snapshot {
+        Seconds played;
+        std::map<std::string, std::string> wallets;
+        std::size_t refills, gifts, cards;
+    };
+    struct Card {
+        std::string pack;
+        Payment paid;
+        Seconds windowOpens;
+    };
+    struct Run {
+        Seconds windowOpens = 0;
+        /// The device's local date it started on; it ends at the local midnight after its days.
+        Seconds startDate = 0;
+        bool live = false;
+        /// It started at a look inside its window, on that date.
+        bool known = false;
+    };
+    struct Due {
+        /// The device's local date it waits to pass.
+        Seconds afterDate = 0;
+        /// When it fell due, once it has.
+        std::optional<Seconds> since;
+        Seconds overdueFrames = 0;
+        /// A kill took it back: owed at once, in any history.
+        bool retaken = false;
     };
 
     void Find(const std::string& kind, const std::string& text);
-    void CheckRate(const std::vector<Paid>& payments, const std::string& what);
-    /// The most midnights that pass in the interval in one of the zones in force during it.
-    int MidnightsIn(Seconds from, Seconds to) const;
-    bool SmallZoneChangeIn(Seconds from, Seconds to) const;
-    /// How often the server began or stopped answering a skewed time in the interval.
-    int SkewChangesIn(Seconds from, Seconds to) const;
-    /// Within that long before now.
-    bool SkewedWithin(Seconds span) const;
-    Seconds OffsetAt(Seconds universal) const;
-    /// The device's local time, as the player reads it.
+    /// The earliest and latest local date of a moment in the device's zone.
+    Seconds EarliestDate(Seconds universal, Seconds offset) const {
+        return DateOf(universal + offset - Tolerance);
+    }
+    Seconds LatestDate(Seconds universal, Seconds offset) const {
+        return DateOf(universal + offset + Tolerance);
+    }
+    /// A strictly rising choice of dates for the payments that count, with a refill's after the
+    /// date its dice ran out on; the first that admits none, or none. With the date chosen for the
+    /// one before it.
+    std::optional<std::size_t> Unordered(const std::vector<Payment>& payments, bool withRanOut,
+                                         Seconds* chosen = nullptr) const;
+    void CheckOnceADate(std::vector<Payment>& payments, const std::string& what);
     Seconds DeviceLocal(Seconds universal) const { return universal + _offset + _error; }
-    /// Universal time of the device's next midnight after that moment.
-    Seconds NextDeviceMidnight(Seconds universal) const;
+    /// The device's date is one of the world's local dates of now.
+    bool DatesAgree() const;
+    void TakeBackAfterKill(const StepReport& report);
+    void StartPacks(const StepReport& report);
+    /// After the step's cards: a pack completed by one leaves the running ones.
+    void DropPacks(const StepReport& report);
+    void PayCard(const std::string& id);
+    void WatchRewardClock(const StepReport& report);
+    void Look();
+    /// Whether what is due is owed now; counts the step's frames against it, and finds it late.
+    bool Owed(const Due& due) const;
+    void Overdue(Due& due, const std::string& kind, const std::string& what);
+    /// Marks when the device's date passes the one it waits for.
+    void Ripen(Due& due);
     const PackRule* Pack(const std::string& id) const;
-    /// The local noon that opened the latest window of that pack, at or before the local time.
-    Seconds WeekStartBefore(const PackRule& pack, Seconds local) const;
-    /// The local midnight at which a run started in that window ends at the latest.
-    Seconds LatestEnd(const PackRule& pack, Seconds weekStart, Seconds firstLocal) const;
-    void Overdue(Duty& duty, const std::string& kind);
 
     bool _honest;
     std::vector<PackRule> _packs;
@@ -137,32 +189,52 @@ private:
     Seconds _offset = 0;
     Seconds _error = 0;
     Seconds _played = 0;
-    std::vector<Zone> _zones{{0, 0}};
 
     bool _networkOn = true;
     bool _skewed = false;
-    /// The game may still hold a skewed answer.
+    /// The game may still hold a skewed answer: until it next launches online.
     bool _skewHeld = false;
-    std::vector<Seconds> _skewChanges;
-    /// The world's local dates on which the device's clock, on the same date, showed the afternoon.
-    std::set<Seconds> _afternoons;
-    /// When a launch without a network dropped the running packs.
-    std::optional<Seconds> _offlineLaunch;
     bool _running = false;
-    /// Online and asked since: only then is anything owed.
+    /// Online and asked since: the game has the server's answer.
     bool _connected = false;
     Seconds _connectedSince = 0;
-    std::optional<Seconds> _lastCheck;
-    std::optional<Seconds> _lastFrameDeviceDate;
+    /// The server has answered since the device last restarted.
+    bool _answeredThisBoot = false;
 
-    std::vector<Paid> _refills;
-    std::vector<Paid> _gifts;
+    // What the step did.
+    bool _connectedAtStart = false;
+    bool _skewedInStep = false;
+
+    std::optional<Seconds> _lastRewardClock;
+    /// Since it was last read: the clock set toward the world's time, or a skewed answer.
+    bool _mayGoBack = false;
+
+    std::vector<Payment> _refills;
+    std::vector<Payment> _gifts;
+    std::vector<Card> _cards;
     std::optional<long long> _dice;
-    std::optional<Duty> _refillDue;
-    std::optional<Seconds> _giftDue;
-    /// With the pack of each.
-    std::vector<std::pair<std::string, Paid>> _cards;
-    std::map<std::string, PackRun> _runs;
+    struct RanOut {
+        /// The earliest local date of the moment.
+        Seconds earliestDate;
+        Seconds deviceDate;
+    };
+    /// The dice have run out since the last refill.
+    std::optional<RanOut> _ranOut;
+    std::optional<Due> _refillDue;
+    std::optional<Due> _giftDue;
+
+    std::vector<Snapshot> _snapshots;
+    bool _killed = false;
+    bool _revivePacks = false;
+    /// A look the game may still be answering, until a few seconds of frames have run since.
+    std::optional<Seconds> _lookAt;
+    Seconds _lookLocal = 0;
+    Seconds _framesSinceLook = 0;
+    std::optional<Seconds> _lastFrameDeviceDate;
+    Seconds _startOffset = 0;
+    Seconds _startError = 0;
+
+    std::map<std::string, Run> _runs;
     std::set<std::string> _completed;
 };
 

@@ -1,5 +1,5 @@
 // quorral-clock: lives through random days of a player who moves the device's clock, zone and
-// network, and holds the daily rewards to what the world's time allows. See docs/testing.md.
+// network, and holds the daily rewards to their rules. See docs/testing.md.
 #include <fmt/format.h>
 
 #include <filesystem>
@@ -32,7 +32,7 @@ int Main(int argc, char** argv) {
     options.scripts = scripts;
     options.packs = ReadPackRules(*platform::AssetFolder().Read("config/PhotoPacks.json"));
     if (options.packs.empty()) throw std::runtime_error("No photo packs are configured");
-    int findings = 0;
+    int findings = 0, refills = 0, gifts = 0, cards = 0;
     for (int index = 0; index < histories; ++index) {
         options.index = index;
         const Outcome outcome = PlayHistory(options);
@@ -42,9 +42,13 @@ int Main(int argc, char** argv) {
             fmt::print("FOUND in history {}: {}\n  {}\n", index, finding, outcome.script);
         }
         findings += static_cast<int>(outcome.findings.size());
+        refills += outcome.refills;
+        gifts += outcome.gifts;
+        cards += outcome.cards;
         std::fflush(stdout);
     }
-    fmt::print("{} histories, {} findings\n", histories, findings);
+    fmt::print("{} histories, {} findings; {} refills, {} gifts, {} cards\n", histories, findings,
+               refills, gifts, cards);
     return findings == 0 ? 0 : 1;
 }
 

@@ -3,6 +3,7 @@
 #include "core/network/network_time_provider.h"
 #include "engine/base/json.h"
 #include "engine/locale/localization.h"
+#include "rewards/photo_packs/photo_pack_manager.h"
 
 namespace quorral::drive {
 namespace {
@@ -56,6 +57,21 @@ Json ReportRewardClock(const Driver& driver) {
             {"clockSet", clock->IsDeviceClockOff()}};
 }
 
+/// The photo packs that run and are not completed: their next card and their seconds left.
+Json ReportPacks(const Driver& driver) {
+    const auto* packs = driver.IsRunning()
+                            ? ManagersHolder::FindManager<rewards::photo_packs::PhotoPackManager>()
+                            : nullptr;
+    if (!packs) return nullptr;
+    Json running = Json::object();
+    for (const auto& pack : packs->GetActivePacks()) {
+        running[pack.id] = {
+            {"step", packs->GetStep(pack.id)},
+            {"secondsLeft", static_cast<std::int64_t>(packs->GetTimeLeft(pack.id).TotalSeconds())}};
+    }
+    return running;
+}
+
 }
 
 Json ReportState(Driver& driver) {
@@ -76,6 +92,7 @@ Json ReportState(Driver& driver) {
             {"errors", driver.Errors().size()},
             {"running", driver.IsRunning()},
             {"rewardClock", ReportRewardClock(driver)},
+            {"packs", ReportPacks(driver)},
             {"language", driver.IsRunning() ? Json(Localization::CurrentLanguage()) : Json()}};
 }
 
