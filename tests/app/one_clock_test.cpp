@@ -430,6 +430,31 @@ TEST_F(OneClockTest, ASavedDateFarAheadComesBackToTodayOnlyWhileTheDatesAgree) {
     }
 }
 
+TEST_F(OneClockTest, AWrongAnswerThatTheClockWasSetToAgreeWithRewritesNoPayment) {
+    StartAt(Friday8pm);
+    TryTheGift();
+    SetDice(0);
+    SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+    ASSERT_EQ(DiceHeld(), DiceManager::TickAmount);
+    TryTheGift();
+    SetDice(0);
+    // A server three days behind, and the clock set to agree with it.
+    host.network.serverAhead = -TimeSpan::FromDays(3);
+    SetClock(-TimeSpan::FromDays(3));
+    ComeBack(Return::Relaunch);
+    ASSERT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+    // Then both put right again.
+    host.network.serverAhead = {};
+    SetClock(TimeSpan::FromDays(3));
+    ComeBack();
+    ASSERT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+    EXPECT_FALSE(GiftWaits()) << "Saturday's was taken";
+    EXPECT_EQ(DiceHeld(), 0) << "Saturday's came";
+    SleepUntil(Saturday + Hours(24) + TimeSpan::FromSeconds(20));
+    EXPECT_TRUE(GiftWaits());
+    EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
+}
+
 TEST_F(OneClockTest, AClockPutBackBeforeAnOfflineLaunchBringsNoRefillForward) {
     struct Case {
         const char* name;

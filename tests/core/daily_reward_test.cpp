@@ -66,6 +66,9 @@ TEST(DailyRewardTest, ADateMoreThanADayAfterTodayComesBackToToday) {
     EXPECT_EQ(HealedDate(DateTime::MaxValue(), today), On(0));
     EXPECT_EQ(HealedDate(On(-400, 9), today), On(-400, 9)) << "a date that has passed stays";
     EXPECT_EQ(HealedDate(DateTime::MaxValue(), DateTime::MaxValue()), DateTime::MaxValue());
+    // A payment is only made on an agreed date: one on or before the latest such date was right.
+    EXPECT_EQ(HealedDate(On(3), today, On(4, 10)), On(3)) << "an answer set back to agree with";
+    EXPECT_EQ(HealedDate(On(6), today, On(4, 10)), On(0)) << "beyond any agreed date";
 }
 
 }

@@ -25,8 +25,9 @@ bool IsDailyRewardDue(DateTime today, const DailyDates& dates) {
     return after(dates.lastPaid) && after(dates.owedOn);
 }
 
-DateTime HealedDate(DateTime saved, DateTime today) {
-    return saved.Date() > today.Date().AddClamped(Day) ? today.Date() : saved;
+DateTime HealedDate(DateTime saved, DateTime today, std::optional<DateTime> latestAgreed) {
+    const auto beyond = [&](DateTime date) { return saved.Date() > date.Date().AddClamped(Day); };
+    return beyond(today) && (!latestAgreed || beyond(*latestAgreed)) ? today.Date() : saved;
 }
 
 }

@@ -144,6 +144,11 @@ std::optional<DateTime> NetworkTimeProvider::AgreedToday() const {
     return Today();
 }
 
+std::optional<DateTime> NetworkTimeProvider::LatestAgreedDate() const {
+    if (!_latestAgreed) return std::nullopt;
+    return _latestAgreed->AddClamped(UtcOffset()).Date();
+}
+
 bool NetworkTimeProvider::IsDateInDoubt() const {
     if (!_reading || _differenceConfirmed || IsDateHonest()) return false;
     const TimeSpan jump = *DeviceLead() - _reading->deviceLead;
@@ -179,6 +184,10 @@ std::optional<DateTime> NetworkTimeProvider::DateOfMarked(const BootMoment& mark
 void NetworkTimeProvider::LoadFloor() {
     const auto* saver = Saver();
     if (!saver) return;
+    if (const auto agreed = saver->GetData<DateTime>(LatestAgreedKey, {}, IsWithinCalendar);
+        agreed != DateTime()) {
+        _latestAgreed = _latestAgreedWritten = agreed;
+    }
     const auto universal = saver->GetData<DateTime>(LatestTimeKey, {}, IsWithinCalendar);
     if (universal == DateTime()) return;
     // A save from before the boot was noted down, or from another device: a floor alone.
@@ -216,8 +225,20 @@ void NetworkTimeProvider::FollowTime() {
     }
 }
 
+void NetworkTimeProvider::NoteAgreement() {
+    if (!IsDateHonest()) return;
+    const DateTime now = UniversalNow();
+    if (_latestAgreed && now <= *_latestAgreed) return;
+    _latestAgreed = now;
+    // Written down now and then: a day's margin lies between it and any payment.
+    if (now - _latestAgreedWritten < RememberInterval) return;
+    _latestAgreedWritten = now;
+    if (auto* saver = Saver()) saver->PutData(LatestAgreedKey, now);
+}
+
 void NetworkTimeProvider::Update() {
     if (IsDateHonest()) _differenceConfirmed = false;
+    NoteAgreement();
     if (!_reading || !_reading->fromDevice) FollowTime();
     if (ShouldAskAgain()) StartTask(this, Refresh());
     // At midnight the date moves on with no fetch; the features hear of it as after one.

@@ -29,6 +29,9 @@ public:
     /// so that while the device has not restarted it also tells how long has passed.
     static constexpr auto LatestTimeKey = "NetworkTime_LatestSeen";
     static constexpr auto LatestBootKey = "NetworkTime_LatestSeenBoot";
+    /// The latest time at which the dates agreed, in universal time: no payment of a reward of the
+    /// day lies after its date.
+    static constexpr auto LatestAgreedKey = "NetworkTime_LatestAgreed";
     /// A device whose clock is this close to the server's agrees with it, and its own time is the
     /// time, whether or not it was ever set. Phones drift by seconds, some are set a few minutes
     /// off, and the system sets them right now and then; at midnight any of that would otherwise
@@ -68,6 +71,9 @@ public:
     /// Today, while it is honest: the only date on which a reward of the day is paid, or a wrong
     /// saved date put right.
     std::optional<DateTime> AgreedToday() const;
+    /// The local date, in the zone now, of the latest time at which the dates agreed, kept across
+    /// launches; nothing before the first.
+    std::optional<DateTime> LatestAgreedDate() const;
     /// The dates differ, and the server has not yet had its say about it: on a device whose clock
     /// has not moved against the boot clock since the server last answered and which is no further
     /// off than a clock drifts; or whose clock has jumped forward since, while the server can be
@@ -158,11 +164,16 @@ private:
     /// the server's.
     void FollowTime();
     void LoadFloor();
+    /// Keeps the latest time at which the dates agreed.
+    void NoteAgreement();
     /// Also writes it down, with the device's lead when it was reached.
     void SetFloor(DateTime universal, std::optional<TimeSpan> deviceLead);
 
     std::optional<Reading> _reading;
     std::optional<Floor> _floor;
+    std::optional<DateTime> _latestAgreed;
+    /// What the save holds of it.
+    DateTime _latestAgreedWritten;
     /// What the save holds of the floor.
     DateTime _floorWritten;
     /// The date that listeners last heard of.

@@ -57,7 +57,9 @@ void DiceManager::PutDatesRight() {
     if (const DateTime ranOut = *Dates().owedOn; HealedDate(ranOut, *today) != ranOut) {
         _diceContainer.countDown = today->AddClamped(Day);
     }
-    if (auto& last = _diceContainer.lastRefillDate) last = HealedDate(*last, *today);
+    if (auto& last = _diceContainer.lastRefillDate) {
+        last = HealedDate(*last, *today, _networkTimeProvider->LatestAgreedDate());
+    }
 }
 
 void DiceManager::FixedUpdate() {

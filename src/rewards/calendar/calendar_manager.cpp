@@ -53,7 +53,8 @@ void CalendarManager::IncreaseIndex() {
 void CalendarManager::FixedUpdate() {
     // A collection reckoned from a wrong time waits no longer than the next midnight.
     if (const auto today = _networkTimeProvider->AgreedToday()) {
-        _saved.lastCollectedDate = HealedDate(_saved.lastCollectedDate, *today);
+        _saved.lastCollectedDate =
+            HealedDate(_saved.lastCollectedDate, *today, _networkTimeProvider->LatestAgreedDate());
     }
     _timeLeft = GetTimeLeft();
     if (_saved.dailyIndex <= 0 || _timeLeft > TimeSpan::Zero()) return;
