@@ -283,10 +283,14 @@ private:
         if (!_running) return;
         const bool pauses = _chance.Value() < 0.5;
         Step("the player looks away", {"focus off"}, false);
-        if (pauses) Step("", {"pause"}, false);
+        if (pauses) Step("", {"pause"}, false, [&] { _ledger.Paused(true); });
         if (_chance.Value() < 0.5) SleepFor(_chance.Range(5, 4 * 3600));
         if (!_honest && _chance.Value() < 0.3) SetClock();
-        if (pauses) Step("", {"resume"}, false, [&] { _ledger.Looking(); });
+        if (pauses)
+            Step("", {"resume"}, false, [&] {
+                _ledger.Paused(false);
+                _ledger.Looking();
+            });
         Step("and comes back", {"focus on"}, false, [&] { _ledger.Looking(); });
         ShortWait();
     }

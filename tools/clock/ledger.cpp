@@ -106,22 +106,27 @@ void Ledger::BeginStep(Seconds universal, bool runsFrames) {
 
 void Ledger::Launching() {
     _running = true;
+    _paused = false;
     // Every launch asks afresh, and a failed answer clears the one held.
     _skewHeld = _networkOn && _skewed;
     _connected = false;
     Look();
 }
 
+void Ledger::Paused(bool paused) {
+    _paused = paused;
+}
+
 void Ledger::Looking() {
     if (_running) Look();
 }
 
-void Ledger::Look() {
+void Ledger::Look(bool asks) {
     _lookAt = _now;
     _lookLocal = DeviceLocal(_now);
     _framesSinceLook = 0;
     if (!_networkOn) return;
-    _answeredThisBoot = true;
+    if (asks) _answerPending = true;
     _skewHeld = _skewHeld || _skewed;
     if (!_connected) {
         _connected = true;
@@ -136,7 +141,7 @@ void Ledger::NetworkChanged(bool on, bool skewed) {
         // The game asks again while the dates differ, and so may hold it without a look.
         _skewHeld = _skewedInStep = _mayGoBack = true;
     }
-    if (!on) _connected = false;
+    if (!on) _connected = _answerPending = false;
 }
 
 void Ledger::ClockSet(Seconds change) {
@@ -146,11 +151,12 @@ void Ledger::ClockSet(Seconds change) {
 
 void Ledger::Rebooted() {
     Stopped();
-    _answeredThisBoot = false;
+    _answeredThisBoot = _answerPending = false;
 }
 
 void Ledger::Stopped() {
     _running = false;
+    _paused = false;
     _connected = false;
     _lookAt.reset();
     _lastFrameDeviceDate.reset();
@@ -173,10 +179,14 @@ void Ledger::EndStep(const StepReport& report) {
     if (_stepRunsFrames) {
         _played += _now - _stepStart;
         _framesSinceLook += _now - _stepStart;
-        // A date that turns over in play is a look.
         const Seconds deviceDate = DateOf(DeviceLocal(_now));
-        if (_lastFrameDeviceDate && deviceDate != *_lastFrameDeviceDate && _connected) Look();
+        // A date that turns over in play is a look, also offline: the game holds the date it had.
+        if (_lastFrameDeviceDate && deviceDate != *_lastFrameDeviceDate) Look(false);
         _lastFrameDeviceDate = deviceDate;
+        if (_answerPending && !_paused) {
+            _answeredThisBoot = true;
+            _answerPending = false;
+        }
     }
     _running = report.running;
     if (!_running) return;
@@ -382,7 +392,8 @@ void Ledger::WatchRewardClock(const StepReport& report) {
                          FormatTime(*report.rewardClock), FormatTime(*_lastRewardClock + _offset)));
     }
     _lastRewardClock = universal;
-    _mayGoBack = false;
+    // The game sets its floor right in its next frame.
+    if (_stepRunsFrames && !_paused) _mayGoBack = false;
 }
 
 void Ledger::StartPacks(const StepReport& report) {
@@ -505,5 +516,4 @@ const PackRule* Ledger::Pack(const std::string& id) const {
     const auto found = std::ranges::find(_packs, id, &PackRule::id);
     return found == _packs.end() ? nullptr : &*found;
 }
-
 }

@@ -93,6 +93,8 @@ public:
     /// The player, or on an honest phone the phone itself, moves the device's clock.
     void ClockSet(Seconds change);
     void Rebooted();
+    /// The application is paused or resumed.
+    void Paused(bool paused);
     void Stopped();
     /// Without the last save.
     void Killed();
@@ -170,7 +172,8 @@ private:
     void DropPacks(const StepReport& report);
     void PayCard(const std::string& id);
     void WatchRewardClock(const StepReport& report);
-    void Look();
+    /// A look asks the server only at a launch, focus or resume, not at a date that turns over.
+    void Look(bool asks = true);
     /// Whether what is due is owed now; counts the step's frames against it, and finds it late.
     bool Owed(const Due& due) const;
     void Overdue(Due& due, const std::string& kind, const std::string& what);
@@ -200,6 +203,10 @@ private:
     Seconds _connectedSince = 0;
     /// The server has answered since the device last restarted.
     bool _answeredThisBoot = false;
+    /// A look has asked the server, whose answer comes once the game has run a few frames.
+    bool _answerPending = false;
+    /// The game is paused and runs no frame of its own.
+    bool _paused = false;
 
     // What the step did.
     bool _connectedAtStart = false;

@@ -217,7 +217,12 @@ void NetworkTimeProvider::FollowTime() {
         Magnitude(*lead) < Magnitude(*_floor->boot.deviceLead) && *FloorUniversal() > now) {
         SetFloor(std::max(DeviceUniversal(), *NetworkUniversal()), lead);
     }
-    if (!_floor || now >= *FloorUniversal()) _floor = Floor{now, {BootId(), SinceBoot(), lead}};
+    if (!_floor || now - *FloorUniversal() > TimeSpan::FromSeconds(1)) {
+        // A jump, which the boot clock does not carry on: written down at once.
+        SetFloor(now, lead);
+    } else if (now >= *FloorUniversal()) {
+        _floor = Floor{now, {BootId(), SinceBoot(), lead}};
+    }
     // Written down now and then, so that it holds also in the next launch, and after the device
     // restarts.
     if (const DateTime floor = *FloorUniversal(); floor - _floorWritten >= RememberInterval) {
