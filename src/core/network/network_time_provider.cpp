@@ -263,12 +263,28 @@ bool NetworkTimeProvider::ShouldAskAgain() const {
 
 void NetworkTimeProvider::OnApplicationFocus(bool focused) {
     ForgetReachability();
-    if (focused) StartTask(this, Refresh());
+    if (focused)
+        StartTask(this, Refresh());
+    else
+        WriteFloor();
 }
 
 void NetworkTimeProvider::OnApplicationPause(bool paused) {
     ForgetReachability();
-    if (!paused) StartTask(this, Refresh());
+    if (!paused)
+        StartTask(this, Refresh());
+    else
+        WriteFloor();
+}
+
+void NetworkTimeProvider::OnApplicationQuit() {
+    WriteFloor();
+}
+
+void NetworkTimeProvider::WriteFloor() {
+    // The save that follows holds it to the second, also for a device that restarts before the
+    // next launch and so cannot carry it on.
+    if (_floor) SetFloor(*FloorUniversal(), _floor->boot.deviceLead);
 }
 
 Routine NetworkTimeProvider::Refresh() {

@@ -145,6 +145,8 @@ private:
     void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+    void WriteFloor();
     Routine Refresh();
     bool ShouldAskAgain() const;
     bool DeviceDateChangedSinceAsked() const { return DateTime::Today() != _askedOn; }
