@@ -245,9 +245,10 @@ TEST_F(OneClockTest, ADifferenceOfASetClockIsNeverInDoubt) {
 }
 
 TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
-    // The reward clock against the world's time, in the device's zone.
+    // Seconds of the reward clock ahead of the world's time, in the device's zone; the server's
+    // time comes in whole seconds.
     const auto ahead = [this] {
-        return Get<NetworkTimeProvider>().Now() - host.clock.WorldLocal();
+        return (Get<NetworkTimeProvider>().Now() - host.clock.WorldLocal()).TotalSeconds();
     };
     const auto honest = [] { return Get<NetworkTimeProvider>().IsDateHonest(); };
     const DateTime friday1pm(2027, 3, 5, 13);
@@ -265,7 +266,7 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
              TryTheGift();
              SleepUntil(DateTime(2027, 3, 5, 18));
              SetClock(-Minutes(9));
-             EXPECT_EQ(ahead(), TimeSpan()) << "the day turns with the world's";
+             EXPECT_NEAR(ahead(), 0, 1) << "the day turns with the world's";
              SleepUntil(DateTime(2027, 3, 5, 23, 51));
              EXPECT_TRUE(honest());
              EXPECT_EQ(Step("weekend"), 1);
@@ -288,7 +289,7 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
                  Sleep(Hours(1));
                  SetClock(TimeSpan::FromSeconds(10));
              }
-             EXPECT_EQ(ahead(), TimeSpan::FromSeconds(90)) << "its own time";
+             EXPECT_NEAR(ahead(), 90, 1) << "its own time";
              SleepUntil(Saturday - TimeSpan::FromSeconds(60));
              EXPECT_TRUE(honest());
              EXPECT_TRUE(GiftWaits()) << "at its own midnight";
@@ -303,11 +304,11 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
              TryTheGift();
              SleepUntil(DateTime(2027, 3, 5, 23, 55));
              SetClock(Minutes(9));
-             EXPECT_EQ(ahead(), Minutes(9));
+             EXPECT_NEAR(ahead(), 9 * 60, 1);
              TryTheGift();
              EXPECT_EQ(_gifts, 2) << "those minutes early, once";
              SetClock(-Minutes(9));
-             EXPECT_EQ(ahead(), TimeSpan());
+             EXPECT_NEAR(ahead(), 0, 1);
              SleepUntil(Saturday + Minutes(1));
              TryTheGift();
              EXPECT_EQ(_gifts, 2) << "not again on the date it paid for";
@@ -322,7 +323,7 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
              TryTheGift();
              SleepUntil(DateTime(2027, 3, 5, 22, 30));
              SetClock(Hours(2));
-             EXPECT_EQ(ahead(), TimeSpan()) << "the server's time";
+             EXPECT_NEAR(ahead(), 0, 1) << "the server's time";
              EXPECT_FALSE(honest());
              EXPECT_FALSE(GiftWaits());
              SleepUntil(Saturday + TimeSpan::FromSeconds(20));
@@ -336,7 +337,7 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
              TryTheGift();
              SleepUntil(DateTime(2027, 3, 5, 23, 30));
              SetClock(-Hours(2));
-             EXPECT_EQ(ahead(), TimeSpan());
+             EXPECT_NEAR(ahead(), 0, 1);
              SleepUntil(Saturday + TimeSpan::FromSeconds(20));
              EXPECT_FALSE(GiftWaits());
              SetClock(Hours(2));
@@ -348,7 +349,7 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
          [&] {
              Network(NetworkState::Off);
              SetClock(TimeSpan::FromDays(3));
-             EXPECT_EQ(ahead(), TimeSpan()) << "the latest time seen, carried on";
+             EXPECT_NEAR(ahead(), 0, 1) << "the latest time seen, carried on";
              SetDice(0);
              SetClock(-TimeSpan::FromDays(3));
              Network(NetworkState::On);

@@ -11,6 +11,10 @@
 namespace quorral::inline core {
 namespace {
 
+/// The server's time comes in whole seconds, so that the device's lead over it differs by as much
+/// from one reading to the next.
+constexpr TimeSpan LeadResolution = TimeSpan::FromSeconds(2);
+
 /// How far the carried time moves on before the latest one seen is written down again.
 constexpr TimeSpan RememberInterval = TimeSpan::FromMinutes(1);
 
@@ -149,8 +153,19 @@ std::optional<DateTime> NetworkTimeProvider::LatestAgreedDate() const {
     return _latestAgreed->AddClamped(UtcOffset()).Date();
 }
 
+bool NetworkTimeProvider::IsCatchingUp() const {
+    if (!_reading || IsDeviceClockOff() || !_floor) return false;
+    const DateTime floor = *FloorUniversal();
+    const DateTime device = DeviceUniversal();
+    return device < floor && floor - device <= CatchUpReach;
+}
+
 bool NetworkTimeProvider::IsDateInDoubt() const {
-    if (!_reading || _differenceConfirmed || IsDateHonest()) return false;
+    if (!_reading || IsDateHonest()) return false;
+    // Only the floor holds the date ahead of a device that agrees with the server, for a few
+    // minutes at most; the server has nothing to say about it.
+    if (IsCatchingUp()) return true;
+    if (_differenceConfirmed) return false;
     const TimeSpan jump = *DeviceLead() - _reading->deviceLead;
     // Put back: the player's doing, since no sleep moves a clock back.
     if (jump < -ClockJumpThreshold) return false;
@@ -201,9 +216,10 @@ void NetworkTimeProvider::LoadFloor() {
 
 void NetworkTimeProvider::SetFloor(DateTime universal, std::optional<TimeSpan> deviceLead) {
     _floor = Floor{universal, {BootId(), SinceBoot(), deviceLead}};
-    _floorWritten = universal;
+    // Before the save is there, as early in the start-up, it is written as soon as it is.
     auto* saver = Saver();
     if (!saver) return;
+    _floorWritten = universal;
     saver->PutData(LatestTimeKey, _floor->universal);
     saver->PutData(LatestBootKey, _floor->boot);
 }
@@ -211,10 +227,24 @@ void NetworkTimeProvider::SetFloor(DateTime universal, std::optional<TimeSpan> d
 void NetworkTimeProvider::FollowTime() {
     const DateTime now = Candidate();
     const auto lead = DeviceLead();
+    const TimeSpan sinceLastFollowed = _followedAt ? SinceBoot() - *_followedAt : TimeSpan();
+    _followedAt = SinceBoot();
+    // A device a little behind the floor, as a phone that drifts slow, or one set back a few
+    // minutes: the floor runs at half speed until the device catches up with it, so that the
+    // time never goes back and yet the day turns at the device's own midnight.
+    if (_floor && IsFloorCarried() && sinceLastFollowed > TimeSpan()) {
+        const DateTime floor = *FloorUniversal();
+        if (now < floor && floor - now <= CatchUpReach) {
+            const DateTime slowed =
+                floor.AddClamped(-TimeSpan::FromTicks(sinceLastFollowed.Ticks() / 2));
+            _floor = Floor{std::max(now, slowed), {BootId(), SinceBoot(), _floor->boot.deviceLead}};
+        }
+    }
     // A clock set toward the server's time, as when the system sets a phone right, takes back
     // what it had put on the floor; one moved away from it leaves the floor where it was.
     if (_floor && lead && _floor->boot.deviceLead &&
-        Magnitude(*lead) < Magnitude(*_floor->boot.deviceLead) && *FloorUniversal() > now) {
+        Magnitude(*lead) < Magnitude(*_floor->boot.deviceLead) - LeadResolution &&
+        *FloorUniversal() > now) {
         SetFloor(std::max(DeviceUniversal(), *NetworkUniversal()), lead);
     }
     if (!_floor || now - *FloorUniversal() > TimeSpan::FromSeconds(1)) {
@@ -237,8 +267,10 @@ void NetworkTimeProvider::NoteAgreement() {
     _latestAgreed = now;
     // Written down now and then: a day's margin lies between it and any payment.
     if (now - _latestAgreedWritten < RememberInterval) return;
-    _latestAgreedWritten = now;
-    if (auto* saver = Saver()) saver->PutData(LatestAgreedKey, now);
+    if (auto* saver = Saver()) {
+        _latestAgreedWritten = now;
+        saver->PutData(LatestAgreedKey, now);
+    }
 }
 
 void NetworkTimeProvider::Update() {
@@ -277,13 +309,9 @@ void NetworkTimeProvider::OnApplicationPause(bool paused) {
         WriteFloor();
 }
 
-void NetworkTimeProvider::OnApplicationQuit() {
-    WriteFloor();
-}
-
 void NetworkTimeProvider::WriteFloor() {
-    // The save that follows holds it to the second, also for a device that restarts before the
-    // next launch and so cannot carry it on.
+    // The save that follows, as the game leaves the front, holds it to the second, also for a
+    // device that restarts before the next launch and so cannot carry it on.
     if (_floor) SetFloor(*FloorUniversal(), _floor->boot.deviceLead);
 }
 

@@ -44,6 +44,10 @@ public:
     /// answered may lie while a difference of dates is given the benefit of the doubt: a little
     /// beyond the tolerance, as a clock that has drifted, never a clock that is hours off.
     static constexpr TimeSpan DoubtReach = TimeSpan::FromMinutes(20);
+    /// How far the device's clock may lie behind the latest time seen while the floor slows down
+    /// for it to catch up: a phone believed within the tolerance, behind a floor that a phone
+    /// believed within it raised.
+    static constexpr TimeSpan CatchUpReach = TimeSpan::FromMinutes(20);
     /// While the dates differ, how often the server is asked again, in real seconds.
     static constexpr double AskAgainInterval = 60;
 
@@ -79,10 +83,15 @@ public:
     /// off than a clock drifts; or whose clock has jumped forward since, while the server can be
     /// reached. A device whose boot clock stops in its sleep wakes so, and a clock set forward
     /// looks the same until the answer, which is asked for at once. A clock put back is never in
-    /// doubt. Until the server answers, nothing is paid for the date, nor anything dropped for it.
+    /// doubt, but while the floor catches up with one that agrees with the server, the dates
+    /// differ by the floor alone, and that is in doubt whatever the server says. Until then,
+    /// nothing is paid for the date, nor anything dropped for it.
     bool IsDateInDoubt() const;
     /// There is a reading, and the device's clock lies beyond the tolerance of it.
     bool IsDeviceClockOff() const;
+    /// The floor holds the time a little ahead of a device whose clock agrees with the server's,
+    /// and slows down until the device catches up.
+    bool IsCatchingUp() const;
 
     /// Where on the device's boot clock a moment lies.
     struct BootMoment {
@@ -145,7 +154,6 @@ private:
     void Update() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
-    void OnApplicationQuit() override;
     void WriteFloor();
     Routine Refresh();
     bool ShouldAskAgain() const;
@@ -178,6 +186,8 @@ private:
     DateTime _latestAgreedWritten;
     /// What the save holds of the floor.
     DateTime _floorWritten;
+    /// The boot clock when the floor last followed the time.
+    std::optional<TimeSpan> _followedAt;
     /// The date that listeners last heard of.
     std::optional<DateTime> _announcedDate;
     /// When the last fetch began: the device's date and the real time.
