@@ -297,6 +297,26 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
              SleepUntil(DateTime(2027, 3, 7, 23));
              EXPECT_EQ(Step("weekend"), 1) << "for the pack's whole run";
          }},
+        {"drifting ninety seconds slow after install",
+         friday1pm,
+         {},
+         [&] {
+             Get<PhotoPackManager>().CompleteStep("weekend");
+             TryTheGift();
+             for (int hour = 0; hour < 9; ++hour) {
+                 Sleep(Hours(1));
+                 SetClock(-TimeSpan::FromSeconds(10));
+             }
+             Sleep(Minutes(1));
+             EXPECT_NEAR(ahead(), -90, 1) << "its own time, caught up with";
+             SleepUntil(Saturday + TimeSpan::FromSeconds(30));
+             EXPECT_TRUE(honest()) << "still Friday here";
+             EXPECT_FALSE(GiftWaits());
+             EXPECT_EQ(Step("weekend"), 1);
+             SleepUntil(Saturday + TimeSpan::FromSeconds(120));
+             EXPECT_TRUE(GiftWaits()) << "at its own midnight";
+             EXPECT_EQ(Step("weekend"), 1);
+         }},
         {"set nine minutes forward at 23:55, and back",
          Friday8pm,
          {},
