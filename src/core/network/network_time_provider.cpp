@@ -97,7 +97,9 @@ bool NetworkTimeProvider::IsFloorCarried() const {
 std::optional<DateTime> NetworkTimeProvider::FloorUniversal() const {
     if (!_floor) return std::nullopt;
     if (!IsFloorCarried()) return _floor->universal;
-    return _floor->universal.AddClamped(SinceBoot() - _floor->boot.sinceBoot);
+    const TimeSpan carried = SinceBoot() - _floor->boot.sinceBoot;
+    return _floor->universal.AddClamped(_floor->slowed ? TimeSpan::FromTicks(carried.Ticks() / 2)
+                                                       : carried);
 }
 
 std::optional<TimeSpan> NetworkTimeProvider::DeviceLead() const {
@@ -227,17 +229,15 @@ void NetworkTimeProvider::SetFloor(DateTime universal, std::optional<TimeSpan> d
 void NetworkTimeProvider::FollowTime() {
     const DateTime now = Candidate();
     const auto lead = DeviceLead();
-    const TimeSpan sinceLastFollowed = _followedAt ? SinceBoot() - *_followedAt : TimeSpan();
-    _followedAt = SinceBoot();
     // A device a little behind the floor, as a phone that drifts slow, or one set back a few
-    // minutes: the floor runs at half speed until the device catches up with it, so that the
-    // time never goes back and yet the day turns at the device's own midnight.
-    if (_floor && IsFloorCarried() && sinceLastFollowed > TimeSpan()) {
+    // minutes: the floor runs at half speed until the device catches up with it, also while the
+    // game sleeps, so that the time never goes back and yet the day turns at the device's own
+    // midnight.
+    if (_floor && IsFloorCarried()) {
         const DateTime floor = *FloorUniversal();
-        if (now < floor && floor - now <= CatchUpReach) {
-            const DateTime slowed =
-                floor.AddClamped(-TimeSpan::FromTicks(sinceLastFollowed.Ticks() / 2));
-            _floor = Floor{std::max(now, slowed), {BootId(), SinceBoot(), _floor->boot.deviceLead}};
+        const bool behind = now < floor && floor - now <= CatchUpReach;
+        if (behind != _floor->slowed) {
+            _floor = Floor{floor, {BootId(), SinceBoot(), _floor->boot.deviceLead}, behind};
         }
     }
     // A clock set toward the server's time, as when the system sets a phone right, takes back

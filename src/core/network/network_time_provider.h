@@ -149,6 +149,8 @@ private:
     struct Floor {
         DateTime universal;
         BootMark boot;
+        /// It runs at half speed, for a device a little behind it to catch up.
+        bool slowed = false;
     };
 
     void Update() override;
@@ -186,8 +188,6 @@ private:
     DateTime _latestAgreedWritten;
     /// What the save holds of the floor.
     DateTime _floorWritten;
-    /// The boot clock when the floor last followed the time.
-    std::optional<TimeSpan> _followedAt;
     /// The date that listeners last heard of.
     std::optional<DateTime> _announcedDate;
     /// When the last fetch began: the device's date and the real time.
