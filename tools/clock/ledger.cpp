@@ -184,6 +184,7 @@ void Ledger::EndStep(const StepReport& report) {
         if (_lastFrameDeviceDate && deviceDate != *_lastFrameDeviceDate) Look(false);
         _lastFrameDeviceDate = deviceDate;
         if (_answerPending && !_paused) {
+            _firstAnswerInStep = !_answeredThisBoot;
             _answeredThisBoot = true;
             _answerPending = false;
         }
@@ -384,8 +385,12 @@ void Ledger::WatchRewardClock(const StepReport& report) {
              fmt::format("the rewards' clock said {} at {} of the world's time (local)",
                          FormatTime(*report.rewardClock), FormatTime(world)));
     }
-    if (_lastRewardClock && universal < *_lastRewardClock - 1 && !_mayGoBack && !_skewHeld &&
-        !_skewedInStep) {
+    // Since the device restarted, and until the server has answered, the game has only the latest
+    // time it saw to go by, as of its last save; the answer may then bring the time back.
+    const bool known = _answeredThisBoot && !_firstAnswerInStep;
+    _firstAnswerInStep = false;
+    if (_lastRewardClock && universal < *_lastRewardClock - 1 && known && !_mayGoBack &&
+        !_skewHeld && !_skewedInStep) {
         Find("reward clock went back",
              fmt::format("the rewards' clock said {} (local) after {}, with the device's clock "
                          "not set toward the world's time nor the server skewed",

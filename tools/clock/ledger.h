@@ -205,6 +205,8 @@ private:
     bool _answeredThisBoot = false;
     /// A look has asked the server, whose answer comes once the game has run a few frames.
     bool _answerPending = false;
+    /// The first answer since the device restarted came in this step.
+    bool _firstAnswerInStep = false;
     /// The game is paused and runs no frame of its own.
     bool _paused = false;
 
