@@ -59,16 +59,18 @@ TEST(DailyRewardTest, DueOnlyOnADateAfterTheLastPaymentAndAfterTheDateItWasOwed)
     }
 }
 
-TEST(DailyRewardTest, ADateMoreThanADayAfterTodayComesBackToToday) {
+TEST(DailyRewardTest, ADateMoreThanTwoDaysAfterTodayComesBackToToday) {
     const DateTime today = On(0, 13);
     EXPECT_EQ(HealedDate(On(1, 23), today), On(1, 23)) << "a zone further east";
-    EXPECT_EQ(HealedDate(On(2), today), On(0));
+    EXPECT_EQ(HealedDate(On(2, 1), today), On(2, 1)) << "across the date line";
+    EXPECT_EQ(HealedDate(On(3), today), On(0));
     EXPECT_EQ(HealedDate(DateTime::MaxValue(), today), On(0));
     EXPECT_EQ(HealedDate(On(-400, 9), today), On(-400, 9)) << "a date that has passed stays";
     EXPECT_EQ(HealedDate(DateTime::MaxValue(), DateTime::MaxValue()), DateTime::MaxValue());
     // A payment is only made on an agreed date: one on or before the latest such date was right.
     EXPECT_EQ(HealedDate(On(3), today, On(4, 10)), On(3)) << "an answer set back to agree with";
-    EXPECT_EQ(HealedDate(On(6), today, On(4, 10)), On(0)) << "beyond any agreed date";
+    EXPECT_EQ(HealedDate(On(3), today, On(1, 10)), On(3)) << "paid across the date line";
+    EXPECT_EQ(HealedDate(On(7), today, On(4, 10)), On(0)) << "beyond any agreed date";
 }
 
 }

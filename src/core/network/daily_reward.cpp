@@ -6,6 +6,8 @@ namespace quorral::inline core {
 namespace {
 
 constexpr TimeSpan Day = TimeSpan::FromDays(1);
+/// The zones span 26 hours: at one moment, the dates of the farthest east and west lie two apart.
+constexpr TimeSpan ZoneSpan = TimeSpan::FromDays(2);
 
 }
 
@@ -26,7 +28,9 @@ bool IsDailyRewardDue(DateTime today, const DailyDates& dates) {
 }
 
 DateTime HealedDate(DateTime saved, DateTime today, std::optional<DateTime> latestAgreed) {
-    const auto beyond = [&](DateTime date) { return saved.Date() > date.Date().AddClamped(Day); };
+    const auto beyond = [&](DateTime date) {
+        return saved.Date() > date.Date().AddClamped(ZoneSpan);
+    };
     return beyond(today) && (!latestAgreed || beyond(*latestAgreed)) ? today.Date() : saved;
 }
 
