@@ -451,29 +451,39 @@ TEST_F(OneClockTest, ASavedDateFarAheadComesBackToTodayOnlyWhileTheDatesAgree) {
     }
 }
 
-TEST_F(OneClockTest, AWrongAnswerThatTheClockWasSetToAgreeWithRewritesNoPayment) {
-    StartAt(Friday8pm);
-    TryTheGift();
-    SetDice(0);
-    SleepUntil(Saturday + TimeSpan::FromSeconds(20));
-    ASSERT_EQ(DiceHeld(), DiceManager::TickAmount);
-    TryTheGift();
-    SetDice(0);
-    // A server three days behind, and the clock set to agree with it.
-    host.network.serverAhead = -TimeSpan::FromDays(3);
-    SetClock(-TimeSpan::FromDays(3));
-    ComeBack(Return::Relaunch);
-    ASSERT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
-    // Then both put right again.
-    host.network.serverAhead = {};
-    SetClock(TimeSpan::FromDays(3));
-    ComeBack();
-    ASSERT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
-    EXPECT_FALSE(GiftWaits()) << "Saturday's was taken";
-    EXPECT_EQ(DiceHeld(), 0) << "Saturday's came";
-    SleepUntil(Saturday + Hours(24) + TimeSpan::FromSeconds(20));
-    EXPECT_TRUE(GiftWaits());
-    EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
+TEST_F(OneClockTest, AWrongAnswerThatTheClockWasSetToAgreeWithDatesNothingBack) {
+    for (const bool paidBefore : {true, false}) {
+        SCOPED_TRACE(paidBefore ? "Saturday's rewards taken" : "Friday's gift taken");
+        _gifts = 0;
+        StartAt(Friday8pm);
+        TryTheGift();
+        SetDice(paidBefore ? 0 : 1);
+        if (paidBefore) {
+            SleepUntil(Saturday + TimeSpan::FromSeconds(20));
+            ASSERT_EQ(DiceHeld(), DiceManager::TickAmount);
+            TryTheGift();
+        }
+        const DateTime nextMidnight = paidBefore ? Saturday + Hours(24) : Saturday;
+        // A server three days behind, and the clock set to agree with it; the last die is spent
+        // meanwhile.
+        host.network.serverAhead = -TimeSpan::FromDays(3);
+        SetClock(-TimeSpan::FromDays(3));
+        ComeBack(Return::Relaunch);
+        ASSERT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+        SetDice(0);
+        TryTheGift();
+        EXPECT_EQ(_gifts, paidBefore ? 2 : 1) << "a gift for a day long past";
+        // Then both put right again.
+        host.network.serverAhead = {};
+        SetClock(TimeSpan::FromDays(3));
+        ComeBack();
+        ASSERT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+        EXPECT_FALSE(GiftWaits());
+        EXPECT_EQ(DiceHeld(), 0);
+        SleepUntil(nextMidnight + TimeSpan::FromSeconds(20));
+        EXPECT_TRUE(GiftWaits());
+        EXPECT_EQ(DiceHeld(), DiceManager::TickAmount);
+    }
 }
 
 TEST_F(OneClockTest, AClockPutBackBeforeAnOfflineLaunchBringsNoRefillForward) {

@@ -150,6 +150,13 @@ std::optional<DateTime> NetworkTimeProvider::AgreedToday() const {
     return Today();
 }
 
+DateTime NetworkTimeProvider::NowToNote() const {
+    const DateTime now = UniversalNow();
+    const DateTime noted =
+        _latestAgreed ? std::max(now, _latestAgreed->AddClamped(-ClockTolerance)) : now;
+    return noted.AddClamped(UtcOffset());
+}
+
 std::optional<DateTime> NetworkTimeProvider::LatestAgreedDate() const {
     if (!_latestAgreed) return std::nullopt;
     return _latestAgreed->AddClamped(UtcOffset()).Date();

@@ -78,6 +78,10 @@ public:
     /// The local date, in the zone now, of the latest time at which the dates agreed, kept across
     /// launches; nothing before the first.
     std::optional<DateTime> LatestAgreedDate() const;
+    /// Now, to note a payment or a debt at: never before the latest time at which the dates agreed,
+    /// less the tolerance, so that an answer that the device's clock was set back to agree with
+    /// cannot date it back.
+    DateTime NowToNote() const;
     /// The dates differ, and the server has not yet had its say about it: on a device whose clock
     /// has not moved against the boot clock since the server last answered and which is no further
     /// off than a clock drifts; or whose clock has jumped forward since, while the server can be

@@ -37,7 +37,7 @@ void DiceManager::OnWalletUpdated(FrozenGirlsEventCurrencyType currency) {
 }
 
 void DiceManager::StartCountDown() {
-    _diceContainer.countDown = _networkTimeProvider->Today().AddClamped(Day);
+    _diceContainer.countDown = _networkTimeProvider->NowToNote().Date().AddClamped(Day);
     _diceContainer.countDownActive = true;
     _diceContainer.ranOutMark.reset();
     if (!_networkTimeProvider->CurrentDate()) {
@@ -69,7 +69,7 @@ void DiceManager::FixedUpdate() {
     if (!today || !IsDailyRewardDue(*today, Dates())) return;
 
     _diceContainer.countDownActive = false;
-    _diceContainer.lastRefillDate = *today;
+    _diceContainer.lastRefillDate = _networkTimeProvider->NowToNote().Date();
     CreditIncome<FrozenGirlsEventWallet>(FrozenGirlsEventCurrencyType::Dice, TickAmount,
                                          "dice_manager");
 }

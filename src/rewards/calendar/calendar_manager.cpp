@@ -45,7 +45,7 @@ void CalendarManager::IncreaseIndex() {
     // The event numbers the day that comes next.
     _analyticsManager->SendCustomEvent(
         "calendar_collected", {{"day", _saved.dailyIndex + 1}, {"month", _saved.monthlyIndex + 1}});
-    _saved.lastCollectedDate = _networkTimeProvider->Now();
+    _saved.lastCollectedDate = _networkTimeProvider->NowToNote();
     _timeLeft = GetTimeLeft();
     CalendarTimerActivatedEvent.Raise();
 }
