@@ -27,9 +27,10 @@ bool IsDailyRewardDue(DateTime today, const DailyDates& dates);
 
 /// A saved date more than two days after an agreed today was reckoned from a wrong time, and comes
 /// back to today. Up to two days after it may be honest: the date of a zone further east, up to
-/// the other side of the date line. A date of a payment, which is only made on an agreed date, is
-/// wrong only when it lies as far after the latest date that was ever agreed, too: earlier, it was
-/// right, and today is what an answer that the device's clock was set to agree with says.
+/// the other side of the date line. A date that the game noted no later than the latest date that
+/// was ever agreed, as it notes payments and debts, is wrong only when it lies as far after that
+/// date too: otherwise it was right, and today is what an answer that the device's clock was set to
+/// agree with says.
 DateTime HealedDate(DateTime saved, DateTime today, std::optional<DateTime> latestAgreed = {});
 
 }

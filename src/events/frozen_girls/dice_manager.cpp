@@ -54,12 +54,12 @@ void DiceManager::PutDatesRight() {
     }
     const auto today = _networkTimeProvider->AgreedToday();
     if (!today) return;
-    if (const DateTime ranOut = *Dates().owedOn; HealedDate(ranOut, *today) != ranOut) {
+    // Both are noted no later than the latest agreed date.
+    const auto agreed = _networkTimeProvider->LatestAgreedDate();
+    if (const DateTime ranOut = *Dates().owedOn; HealedDate(ranOut, *today, agreed) != ranOut) {
         _diceContainer.countDown = today->AddClamped(Day);
     }
-    if (auto& last = _diceContainer.lastRefillDate) {
-        last = HealedDate(*last, *today, _networkTimeProvider->LatestAgreedDate());
-    }
+    if (auto& last = _diceContainer.lastRefillDate) last = HealedDate(*last, *today, agreed);
 }
 
 void DiceManager::FixedUpdate() {
