@@ -152,14 +152,25 @@ std::optional<DateTime> NetworkTimeProvider::AgreedToday() const {
 
 DateTime NetworkTimeProvider::NowToNote() const {
     const DateTime now = UniversalNow();
-    const DateTime noted =
-        _latestAgreed ? std::max(now, _latestAgreed->AddClamped(-ClockTolerance)) : now;
+    const auto agreed = LatestAgreedUniversal();
+    const DateTime noted = agreed ? std::max(now, agreed->AddClamped(-ClockTolerance)) : now;
     return noted.AddClamped(UtcOffset());
 }
 
-std::optional<DateTime> NetworkTimeProvider::LatestAgreedDate() const {
+std::optional<DateTime> NetworkTimeProvider::LatestAgreedUniversal() const {
     if (!_latestAgreed) return std::nullopt;
-    return _latestAgreed->AddClamped(UtcOffset()).Date();
+    const auto& [universal, boot] = *_latestAgreed;
+    const TimeSpan now = SinceBoot();
+    // Time has passed since then, as much as the boot clock tells while the device runs.
+    const bool sameBoot = !boot.bootId.empty() && boot.bootId == BootId() &&
+                          TimeSpan() <= boot.sinceBoot && boot.sinceBoot <= now;
+    return sameBoot ? universal.AddClamped(now - boot.sinceBoot) : universal;
+}
+
+std::optional<DateTime> NetworkTimeProvider::LatestAgreedDate() const {
+    const auto agreed = LatestAgreedUniversal();
+    if (!agreed) return std::nullopt;
+    return agreed->AddClamped(UtcOffset()).Date();
 }
 
 bool NetworkTimeProvider::IsCatchingUp() const {
@@ -208,9 +219,12 @@ std::optional<DateTime> NetworkTimeProvider::DateOfMarked(const BootMoment& mark
 void NetworkTimeProvider::LoadFloor() {
     const auto* saver = Saver();
     if (!saver) return;
-    if (const auto agreed = saver->GetData<DateTime>(LatestAgreedKey, {}, IsWithinCalendar);
-        agreed != DateTime()) {
-        _latestAgreed = _latestAgreedWritten = agreed;
+    if (const auto agreed = saver->GetData<AgreedMoment>(
+            LatestAgreedKey, {},
+            [](const auto& moment) { return IsWithinCalendar(moment.universal); });
+        agreed.universal != DateTime()) {
+        _latestAgreed = {agreed.universal, agreed.boot};
+        _latestAgreedWritten = agreed.universal;
     }
     const auto universal = saver->GetData<DateTime>(LatestTimeKey, {}, IsWithinCalendar);
     if (universal == DateTime()) return;
@@ -270,13 +284,16 @@ void NetworkTimeProvider::FollowTime() {
 void NetworkTimeProvider::NoteAgreement() {
     if (!IsDateHonest()) return;
     const DateTime now = UniversalNow();
-    if (_latestAgreed && now <= *_latestAgreed) return;
-    _latestAgreed = now;
+    if (const auto agreed = LatestAgreedUniversal(); !agreed || now > *agreed) {
+        _latestAgreed = {now, MarkNow()};
+    }
     // Written down now and then: a day's margin lies between it and any payment.
-    if (now - _latestAgreedWritten < RememberInterval) return;
+    const DateTime agreed = *LatestAgreedUniversal();
+    if (agreed - _latestAgreedWritten < RememberInterval) return;
     if (auto* saver = Saver()) {
-        _latestAgreedWritten = now;
-        saver->PutData(LatestAgreedKey, now);
+        _latestAgreed = {agreed, MarkNow()};
+        _latestAgreedWritten = agreed;
+        saver->PutData(LatestAgreedKey, AgreedMoment{agreed, MarkNow()});
     }
 }
 

@@ -29,8 +29,8 @@ public:
     /// so that while the device has not restarted it also tells how long has passed.
     static constexpr auto LatestTimeKey = "NetworkTime_LatestSeen";
     static constexpr auto LatestBootKey = "NetworkTime_LatestSeenBoot";
-    /// The latest time at which the dates agreed, in universal time: no payment of a reward of the
-    /// day lies after its date.
+    /// The latest time at which the dates agreed, and the boot that it was seen in: no payment of
+    /// a reward of the day lies after its date, carried on by the boot clock.
     static constexpr auto LatestAgreedKey = "NetworkTime_LatestAgreed";
     /// A device whose clock is this close to the server's agrees with it, and its own time is the
     /// time, whether or not it was ever set. Phones drift by seconds, some are set a few minutes
@@ -107,6 +107,17 @@ public:
         }
     };
     BootMoment MarkNow() const;
+    /// The latest time at which the dates agreed, as saved.
+    struct AgreedMoment {
+        static constexpr auto SavedName = "NetworkTime.Agreed";
+
+        DateTime universal;
+        BootMoment boot;
+
+        void Describe(RecordFields& fields) {
+            fields.Add("universal", universal).Add("boot", boot);
+        }
+    };
     /// The local date, in the zone now, of a moment marked while there was no reading, reckoned
     /// again once there is one: by the boot clock while the device has not restarted since, or
     /// else the date reckoned then, held between the date of the latest time seen and today.
@@ -187,7 +198,9 @@ private:
 
     std::optional<Reading> _reading;
     std::optional<Floor> _floor;
-    std::optional<DateTime> _latestAgreed;
+    std::optional<DateTime> LatestAgreedUniversal() const;
+    /// Its universal time and its boot mark.
+    std::optional<std::pair<DateTime, BootMoment>> _latestAgreed;
     /// What the save holds of it.
     DateTime _latestAgreedWritten;
     /// What the save holds of the floor.
