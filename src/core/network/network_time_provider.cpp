@@ -282,12 +282,14 @@ void NetworkTimeProvider::FollowTime() {
 }
 
 void NetworkTimeProvider::NoteAgreement() {
-    if (!IsDateHonest()) return;
-    const DateTime now = UniversalNow();
-    if (const auto agreed = LatestAgreedUniversal(); !agreed || now > *agreed) {
-        _latestAgreed = {now, MarkNow()};
+    if (const DateTime now = UniversalNow(); IsDateHonest()) {
+        if (const auto agreed = LatestAgreedUniversal(); !agreed || now > *agreed) {
+            _latestAgreed = {now, MarkNow()};
+        }
     }
-    // Written down now and then: a day's margin lies between it and any payment.
+    if (!_latestAgreed) return;
+    // Written down now and then, also while the dates differ, as the boot clock carries it on: a
+    // day's margin lies between it and any payment, and a restart of the device loses little.
     const DateTime agreed = *LatestAgreedUniversal();
     if (agreed - _latestAgreedWritten < RememberInterval) return;
     if (auto* saver = Saver()) {
