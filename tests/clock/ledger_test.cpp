@@ -17,12 +17,10 @@ public:
     explicit Play(bool honest, Seconds error = 0) : ledger(honest, Packs) {
         report.error = error;
         report.running = true;
-        report.dice = 5;
-        report.wallets = {{"Money", "0"}, {"Dice", "5"}};
         _universal = *ParseTime("2027-03-01T08:00:00");
         ledger.BeginStep(_universal, false);
         ledger.Launching();
-        End();
+        Load({{"Money", "0"}, {"Dice", "5"}});
     }
 
     /// Plays until a moment of world time, in the zone of the moment.
@@ -61,12 +59,18 @@ public:
         return *this;
     }
     /// With the wallets of the save the relaunch reads.
-    Play& Relaunch(std::map<std::string, std::string> wallets) {
+    /// With the wallets of the save the relaunch reads, and what its first frames pay.
+    Play& Relaunch(std::map<std::string, std::string> wallets,
+                   const std::function<void(StepReport&)>& loading = {}) {
         ledger.BeginStep(_universal, false);
         ledger.Launching();
         report.running = true;
-        report.wallets = std::move(wallets);
-        report.dice = std::stoll(report.wallets["Dice"]);
+        Load(std::move(wallets), loading);
+        return *this;
+    }
+    Play& Network(bool on) {
+        ledger.BeginStep(_universal, false);
+        ledger.NetworkChanged(on);
         End();
         return *this;
     }
@@ -82,6 +86,19 @@ public:
     StepReport report;
 
 private:
+    /// The launch's own step shows no wallets: the game reads its save in the frames after it.
+    void Load(std::map<std::string, std::string> wallets,
+              const std::function<void(StepReport&)>& loading = {}) {
+        report.wallets.clear();
+        report.dice.reset();
+        End();
+        ledger.BeginStep(_universal, false);
+        report.wallets = std::move(wallets);
+        report.dice = std::stoll(report.wallets["Dice"]);
+        if (loading) loading(report);
+        End();
+    }
+
     void End() {
         report.universal = _universal;
         ledger.EndStep(report);
@@ -224,6 +241,37 @@ TEST(ClockLedger, HoldsTheRulesOfTheDailyRewards) {
              play.At("2027-03-06T00:00:50").At("2027-03-06T00:09:05", Refill);
          },
          nullptr},
+        {"a flight west landing on the date already paid: nothing owed there", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T10:00:00");
+             play.At("2027-03-05T10:00:10", Gift).At("2027-03-06T00:30:00").Zone(-4 * Hour);
+             play.At("2027-03-05T20:31:00").At("2027-03-05T20:32:00");
+             play.ledger.GiftOffered(false);
+             play.At("2027-03-06T00:00:02", RefillAndGift);
+         },
+         nullptr},
+        {"a flight west: owed again at the new zone's midnight", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T10:00:00");
+             play.At("2027-03-06T00:30:00").Zone(-4 * Hour).At("2027-03-05T20:31:00");
+             play.At("2027-03-06T00:00:30").At("2027-03-06T00:01:10").At("2027-03-06T00:01:30");
+         },
+         "refill late"},
+        {"online again without a look: the date turns in play with no answer", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T20:00:00");
+             play.Network(false).Network(true).At("2027-03-05T23:59:58");
+             play.At("2027-03-06T00:00:02").At("2027-03-06T00:01:30").At("2027-03-06T00:02:00");
+             play.ledger.GiftOffered(false);
+         },
+         nullptr},
+        {"online again, then a look: the refill is owed", true,
+         [](Play& play) {
+             Spend(play, "2027-03-05T20:00:00");
+             play.Network(false).Network(true).At("2027-03-06T00:00:02");
+             play.Look().At("2027-03-06T00:05:00").At("2027-03-06T00:06:30");
+         },
+         "refill late"},
         {"a flight east, paid at the new zone's midnight", true,
          [](Play& play) {
              Spend(play, "2027-03-05T10:00:00");
@@ -290,6 +338,33 @@ TEST(ClockLedger, HoldsTheRulesOfTheDailyRewards) {
              play.Relaunch({{"Money", "0"}, {"Dice", "5"}}).At("2027-03-05T10:00:06", Gift);
          },
          nullptr},
+        {"a gift the kill kept, with the money shown a few seconds after it", false,
+         [](Play& play) {
+             play.At("2027-03-05T10:00:00").At("2027-03-05T10:00:02", [](StepReport& report) {
+                 ++report.gifts;
+             });
+             play.At("2027-03-05T10:00:04",
+                     [](StepReport& report) { report.wallets["Money"] = "100"; });
+             play.Kill().Relaunch({{"Money", "100"}, {"Dice", "5"}}).At("2027-03-05T10:00:08");
+             play.ledger.GiftOffered(false);
+         },
+         nullptr},
+        {"a refill a kill took back, paid again as the game loads", false,
+         [](Play& play) {
+             Spend(play, "2027-03-04T20:00:00");
+             play.At("2027-03-05T00:00:05", Refill).Kill();
+             play.Relaunch({{"Money", "0"}, {"Dice", "0"}}, Refill).At("2027-03-05T00:00:10");
+         },
+         nullptr},
+        {"a refill a kill took back, then a second one that date", false,
+         [](Play& play) {
+             Spend(play, "2027-03-04T20:00:00");
+             play.At("2027-03-05T00:00:05", Refill).Kill();
+             play.Relaunch({{"Money", "0"}, {"Dice", "0"}}, Refill);
+             Spend(play, "2027-03-05T10:00:00");
+             play.At("2027-03-05T10:00:05", Refill);
+         },
+         "refill twice on a local date"},
         {"a reward clock ahead of the world", false,
          [](Play& play) {
              play.At("2027-03-05T10:00:00", [](StepReport& report) {

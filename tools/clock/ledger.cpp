@@ -126,8 +126,11 @@ void Ledger::Look(bool asks) {
     _lookLocal = DeviceLocal(_now);
     _framesSinceLook = 0;
     if (!_networkOn) return;
-    if (asks) _answerPending = true;
     _skewHeld = _skewHeld || _skewed;
+    // A date that turns over in play asks nothing of a game that has no answer: online again
+    // without a look, it still waits for one.
+    if (!asks) return;
+    _answerPending = true;
     if (!_connected) {
         _connected = true;
         _connectedSince = _now;
@@ -191,7 +194,9 @@ void Ledger::EndStep(const StepReport& report) {
     }
     _running = report.running;
     if (!_running) return;
-    if (_killed) TakeBackAfterKill(report);
+    // The relaunch's own step shows no wallets yet: the game reads its save in its first frames.
+    const bool loaded = !report.wallets.empty();
+    if (_killed && loaded) TakeBackAfterKill(report);
     WatchRewardClock(report);
     StartPacks(report);
 
@@ -244,7 +249,10 @@ void Ledger::EndStep(const StepReport& report) {
     }
     if (_giftDue) Ripen(*_giftDue);
 
-    _snapshots.push_back({_played, report.wallets, _refills.size(), _gifts.size(), _cards.size()});
+    if (loaded) {
+        _snapshots.push_back(
+            {_played, report.wallets, _refills.size(), _gifts.size(), _cards.size()});
+    }
     std::erase_if(_snapshots,
                   [this](const Snapshot& shot) { return shot.played < _played - 4 * UnsavedPlay; });
     if (_lookAt && _framesSinceLook >= Grace) _lookAt.reset();
@@ -252,7 +260,14 @@ void Ledger::EndStep(const StepReport& report) {
 }
 
 void Ledger::Ripen(Due& due) {
-    if (due.since || DateOf(DeviceLocal(_now)) <= due.afterDate) return;
+    // A zone moved west, as on landing, can bring back the date it waits to pass: then the
+    // midnight that makes it due is the next one there.
+    if (DateOf(DeviceLocal(_now)) <= due.afterDate) {
+        due.since.reset();
+        due.overdueFrames = 0;
+        return;
+    }
+    if (due.since) return;
     const Seconds midnight = due.afterDate + Day - _offset - _error;
     due.since = std::clamp(midnight, _stepStart, _now);
 }
@@ -346,8 +361,17 @@ void Ledger::TakeBackAfterKill(const StepReport& report) {
         if (!earliest) earliest = index;
         latest = index;
     }
-    const Snapshot& surely = latest ? _snapshots[*latest] : _snapshots.back();
-    const Snapshot& maybe = earliest ? _snapshots[*earliest] : _snapshots[first];
+    Snapshot surely = latest ? _snapshots[*latest] : _snapshots.back();
+    Snapshot maybe = earliest ? _snapshots[*earliest] : _snapshots[first];
+    // The wallets are shown after the game's first frames, which may already have paid again what
+    // the kill took back: a step whose wallets they match had these payments, the save not.
+    if (latest) {
+        for (Snapshot* shot : {&surely, &maybe}) {
+            shot->refills -= std::min<std::size_t>(shot->refills, report.refills);
+            shot->gifts -= std::min<std::size_t>(shot->gifts, report.gifts);
+            shot->cards -= std::min(shot->cards, report.cards.size());
+        }
+    }
 
     const auto takeBack = [](std::vector<Payment>& payments, std::size_t surely,
                              std::size_t maybe) {
@@ -372,7 +396,6 @@ void Ledger::TakeBackAfterKill(const StepReport& report) {
         _completed.erase(_cards.back().pack);
         _cards.pop_back();
     }
-    (void)report;
 }
 
 void Ledger::WatchRewardClock(const StepReport& report) {
