@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace quorral::clock {
 namespace {
@@ -44,6 +45,40 @@ public:
         ledger.ClockSet(change);
         report.error += change;
         End();
+        return *this;
+    }
+    /// Sleeps until a moment of world time: no frame runs.
+    Play& Sleep(const char* local, const std::function<void(StepReport&)>& happens = {}) {
+        _universal = *ParseTime(local) - report.offset;
+        ledger.BeginStep(_universal, false);
+        if (happens) happens(report);
+        End();
+        return *this;
+    }
+    /// The server answers a skewed time.
+    Play& Skew() {
+        ledger.BeginStep(_universal, false);
+        ledger.NetworkChanged(true, true);
+        End();
+        return *this;
+    }
+    Play& Quit() {
+        ledger.BeginStep(_universal, false);
+        ledger.Stopped();
+        report.running = false;
+        End();
+        return *this;
+    }
+    /// The save kept; a game that is starting shows no pack in its first step.
+    Play& Relaunch() {
+        ledger.BeginStep(_universal, false);
+        ledger.Launching();
+        report.running = true;
+        const auto packs = std::exchange(report.packs, {});
+        report.packsShown = false;
+        End();
+        report.packs = packs;
+        report.packsShown = true;
         return *this;
     }
     /// The next step has a focus in it.
@@ -323,6 +358,55 @@ TEST(ClockLedger, HoldsTheRulesOfTheDailyRewards) {
                      [](StepReport& report) { report.packs["weekend"] = 0; });
          },
          "pack started without a look"},
+        {"a running pack on offer again after a relaunch", true,
+         [](Play& play) {
+             play.Look().At("2027-03-06T10:00:00",
+                            [](StepReport& report) { report.packs["weekend"] = 0; });
+             play.Quit().Sleep("2027-03-08T03:00:00").Relaunch();
+             play.At("2027-03-08T03:00:02", [](StepReport& report) {
+                 report.cards.push_back("weekend");
+                 report.packs["weekend"] = 1;
+             });
+         },
+         nullptr},
+        {"a pack whose time is up in a sleep, on offer again after a flight west", true,
+         [](Play& play) {
+             play.Look().At("2027-03-06T10:00:00",
+                            [](StepReport& report) { report.packs["weekend"] = 0; });
+             play.Sleep("2027-03-09T00:30:00", [](StepReport& report) { report.packs.clear(); });
+             play.Zone(-4 * Hour).At("2027-03-08T20:30:02", [](StepReport& report) {
+                 report.cards.push_back("weekend");
+                 report.packs["weekend"] = 1;
+             });
+         },
+         nullptr},
+        {"a pack ended, on offer again at a relaunch out of its window", false,
+         [](Play& play) {
+             play.Look().At("2027-03-05T13:00:00",
+                            [](StepReport& report) { report.packs["weekend"] = 0; });
+             play.At("2027-03-08T00:00:02", [](StepReport& report) { report.packs.clear(); });
+             play.Quit().Relaunch().At("2027-03-08T00:00:04",
+                                       [](StepReport& report) { report.packs["weekend"] = 0; });
+         },
+         "pack started out of its window"},
+        {"a pack started as the world's date turns, the phone far ahead", false,
+         [](Play& play) {
+             play.Clock(90 * Minute).At("2027-03-05T22:59:00").At("2027-03-05T23:00:00");
+             play.Sleep("2027-03-06T08:00:00");
+             play.At("2027-03-06T08:00:02",
+                     [](StepReport& report) { report.packs["weekend"] = 0; });
+         },
+         nullptr},
+        {"a pack started on a skewed date that the phone agrees with", false,
+         [](Play& play) {
+             play.Skew().Clock(-3 * Day).Look().At(
+                 "2027-03-09T22:00:00", [](StepReport& report) { report.packs["weekend"] = 0; });
+             play.At("2027-03-09T23:13:00", [](StepReport& report) {
+                 report.cards.push_back("weekend");
+                 report.packs["weekend"] = 1;
+             });
+         },
+         nullptr},
         {"a refill without dice run out", false,
          [](Play& play) { play.At("2027-03-05T00:00:05", Refill); }, "refill without dice run out"},
         {"a gift a kill took back, not offered again", false,

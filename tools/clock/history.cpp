@@ -576,7 +576,8 @@ private:
             if (_state.at("eventWallet").contains("Dice")) {
                 report.dice = std::stoll(_state.at("eventWallet").at("Dice").get<std::string>());
             }
-            if (_state.at("packs").is_object()) {
+            report.packsShown = _state.at("packs").is_object();
+            if (report.packsShown) {
                 // One whose time is up is no longer on offer, though its frame has not yet come.
                 for (const auto& [id, pack] : _state.at("packs").items()) {
                     if (pack.at("secondsLeft").get<long long>() > 0) {

@@ -163,6 +163,7 @@ void Ledger::Stopped() {
     _connected = false;
     _lookAt.reset();
     _lastFrameDeviceDate.reset();
+    _lastFrameWorldDate.reset();
 }
 
 void Ledger::Killed() {
@@ -183,9 +184,15 @@ void Ledger::EndStep(const StepReport& report) {
         _played += _now - _stepStart;
         _framesSinceLook += _now - _stepStart;
         const Seconds deviceDate = DateOf(DeviceLocal(_now));
+        const Seconds worldDate = DateOf(_now + _offset);
         // A date that turns over in play is a look, also offline: the game holds the date it had.
-        if (_lastFrameDeviceDate && deviceDate != *_lastFrameDeviceDate) Look(false);
+        // The network's date turns with the world's, and may bring the dates to agree.
+        if ((_lastFrameDeviceDate && deviceDate != *_lastFrameDeviceDate) ||
+            (_lastFrameWorldDate && worldDate != *_lastFrameWorldDate)) {
+            Look(false);
+        }
         _lastFrameDeviceDate = deviceDate;
+        _lastFrameWorldDate = worldDate;
         if (_answerPending && !_paused) {
             _firstAnswerInStep = !_answeredThisBoot;
             _answeredThisBoot = true;
@@ -459,7 +466,8 @@ void Ledger::StartPacks(const StepReport& report) {
         if (_lookAt && inWindow(*_lookAt, _startOffset, _lookLocal)) startLocal = _lookLocal;
         if (_lookAt && inWindow(_now, _offset, local)) startLocal = local;
         // A skewed answer that the device's clock agrees with is a date the game cannot doubt.
-        if (_skewHeld || _skewedInStep) {
+        const bool unjudged = _skewHeld || _skewedInStep;
+        if (unjudged) {
         } else if (!_lookAt) {
             Find("pack started without a look",
                  fmt::format("the {} pack started by {} (local; the device showed {}), and the "
@@ -474,11 +482,17 @@ void Ledger::StartPacks(const StepReport& report) {
                              FormatTime(window.opens), FormatTime(window.closes)));
         }
         const Seconds started = startLocal.value_or(local);
-        run = {WindowOf(*pack, started).opens, DateOf(started), true, startLocal.has_value()};
+        // Its days count from the local date it started on: under a skewed answer that the
+        // device's clock agrees with, the device's date is not that one.
+        const Seconds startDate = unjudged ? DateOf(_now + _offset) : DateOf(started);
+        run = {WindowOf(*pack, started).opens, startDate, true, startLocal.has_value()};
     }
 }
 
 void Ledger::DropPacks(const StepReport& report) {
+    // A game that is starting shows no pack yet, and one whose time is up goes only at the game's
+    // next frame: a run that shows again then, as after a zone moved back before its end, goes on.
+    if (!report.packsShown || !_stepRunsFrames) return;
     for (auto& [id, run] : _runs) {
         if (!run.live || report.packs.contains(id)) continue;
         run.live = false;

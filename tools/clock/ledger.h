@@ -70,6 +70,8 @@ struct StepReport {
     std::map<std::string, std::string> wallets;
     /// The running packs that are not completed, with their next card.
     std::map<std::string, int> packs;
+    /// The game has its packs to show: not yet while it starts.
+    bool packsShown = true;
     int refills = 0;
     int gifts = 0;
     /// The pack of each card paid.
@@ -240,6 +242,7 @@ private:
     Seconds _lookLocal = 0;
     Seconds _framesSinceLook = 0;
     std::optional<Seconds> _lastFrameDeviceDate;
+    std::optional<Seconds> _lastFrameWorldDate;
     Seconds _startOffset = 0;
     Seconds _startError = 0;
 
