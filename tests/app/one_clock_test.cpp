@@ -452,8 +452,11 @@ TEST_F(OneClockTest, ASavedDateFarAheadComesBackToTodayOnlyWhileTheDatesAgree) {
 }
 
 TEST_F(OneClockTest, AWrongAnswerThatTheClockWasSetToAgreeWithDatesNothingBack) {
-    for (const bool paidBefore : {true, false}) {
-        SCOPED_TRACE(paidBefore ? "Saturday's rewards taken" : "Friday's gift taken");
+    for (const auto& [paidBefore, restarted] :
+         {std::pair{true, false}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << (paidBefore ? "Saturday's rewards taken" : "Friday's gift taken")
+                     << (restarted ? ", the device restarted" : ""));
         _gifts = 0;
         StartAt(Friday8pm);
         TryTheGift();
@@ -468,8 +471,11 @@ TEST_F(OneClockTest, AWrongAnswerThatTheClockWasSetToAgreeWithDatesNothingBack) 
         // meanwhile.
         host.network.serverAhead = -TimeSpan::FromDays(3);
         SetClock(-TimeSpan::FromDays(3));
+        if (restarted) host.clock.Restart();
         ComeBack(Return::Relaunch);
-        ASSERT_TRUE(Get<NetworkTimeProvider>().IsDateHonest());
+        // Earlier than a time agreed on since the device started, it is no date; after a restart
+        // it is believed, and what it pays is dated by the time agreed on before.
+        EXPECT_EQ(Get<NetworkTimeProvider>().CurrentDate().has_value(), restarted);
         SetDice(0);
         TryTheGift();
         EXPECT_EQ(_gifts, paidBefore ? 2 : 1) << "a gift for a day long past";

@@ -66,9 +66,11 @@ void ForgetPhotoPacks(DataFolder& folder) {
 void RunEveryCountdown(Session& session, DateTime start) {
     using events::frozen_girls::FrozenGirlsEventCurrencyType;
     // The tournament and the week's photo packs run at set times: after the play's days and
-    // moves of the clock, the world goes back to the start of the game, with the clock right.
+    // moves of the clock, the world goes back to the start of the game, with the clock right,
+    // on a device restarted since, whose boot clock carries nothing of the time it ran ahead.
     session.Do("quit");
     session.Device().clock.Reset(start + TimeSpan::FromHours(1));
+    session.Device().clock.Restart();
     ForgetPhotoPacks(session.Device().data);
     session.Do("network on");
     session.Do("relaunch");

@@ -70,6 +70,7 @@ Routine NetworkTimeProvider::Initialize() {
     ++_fetchesRunning;
     _reading = co_await GetCurrentTime();
     --_fetchesRunning;
+    if (_reading && !_reading->fromDevice) WeighAnswer();
     // A floor after the server's time came from a wrong answer, or a clock put forward: the
     // server's word brings it down, so that it cannot hold the time up for good.
     if (_reading && !_reading->fromDevice && _floor &&
@@ -157,14 +158,32 @@ DateTime NetworkTimeProvider::NowToNote() const {
     return noted.AddClamped(UtcOffset());
 }
 
+bool NetworkTimeProvider::IsAgreedCarried() const {
+    if (!_latestAgreed) return false;
+    const BootMoment& boot = _latestAgreed->second;
+    return !boot.bootId.empty() && boot.bootId == BootId() && TimeSpan() <= boot.sinceBoot &&
+           boot.sinceBoot <= SinceBoot();
+}
+
+void NetworkTimeProvider::WeighAnswer() {
+    const auto agreed = LatestAgreedUniversal();
+    if (!agreed || agreed->AddClamped(-ClockTolerance) <= _reading->universal) return;
+    // Earlier than a time at which the dates agreed in this run of the device, carried on by its
+    // boot clock: the answer is wrong, and is no date at all. One saved before the device
+    // restarted may be the wrong one; it still holds the dates of what is noted, unless it lies
+    // more than a week after the answer, which no wrong answer has made a player wait for.
+    if (IsAgreedCarried()) {
+        _reading.reset();
+    } else if (*agreed - _reading->universal > TimeSpan::FromDays(7)) {
+        _latestAgreed.reset();
+    }
+}
+
 std::optional<DateTime> NetworkTimeProvider::LatestAgreedUniversal() const {
     if (!_latestAgreed) return std::nullopt;
     const auto& [universal, boot] = *_latestAgreed;
-    const TimeSpan now = SinceBoot();
     // Time has passed since then, as much as the boot clock tells while the device runs.
-    const bool sameBoot = !boot.bootId.empty() && boot.bootId == BootId() &&
-                          TimeSpan() <= boot.sinceBoot && boot.sinceBoot <= now;
-    return sameBoot ? universal.AddClamped(now - boot.sinceBoot) : universal;
+    return IsAgreedCarried() ? universal.AddClamped(SinceBoot() - boot.sinceBoot) : universal;
 }
 
 std::optional<DateTime> NetworkTimeProvider::LatestAgreedDate() const {

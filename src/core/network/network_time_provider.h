@@ -199,6 +199,9 @@ private:
     std::optional<Reading> _reading;
     std::optional<Floor> _floor;
     std::optional<DateTime> LatestAgreedUniversal() const;
+    bool IsAgreedCarried() const;
+    /// Holds a new answer against the latest time at which the dates agreed.
+    void WeighAnswer();
     /// Its universal time and its boot mark.
     std::optional<std::pair<DateTime, BootMoment>> _latestAgreed;
     /// What the save holds of it.
