@@ -121,8 +121,12 @@ DateTime NetworkTimeProvider::Candidate() const {
     // device there is nothing to hold its clock against.
     const DateTime device = DeviceUniversal();
     if (!IsFloorCarried()) return device;
-    const DateTime carried = *FloorUniversal();
-    return Magnitude(device - carried) > ClockTolerance ? carried : device;
+    // A floor that a device believed within the tolerance raised lies its lead after the server's.
+    DateTime server = *FloorUniversal();
+    if (const auto lead = _floor->boot.deviceLead; lead && Magnitude(*lead) <= ClockTolerance) {
+        server = server.AddClamped(-*lead);
+    }
+    return Magnitude(device - server) > ClockTolerance ? server : device;
 }
 
 DateTime NetworkTimeProvider::UniversalNow() const {
