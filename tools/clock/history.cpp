@@ -143,6 +143,7 @@ private:
                                                {4, 3, &Player::ChangeNetwork},
                                                {4, 3, &Player::LeaveForAMoment},
                                                {4, 3, &Player::Relaunch},
+                                               {2, 2, &Player::KillAfterThePayment},
                                                {4, 0, &Player::Drift},
                                                {1, 0, &Player::SystemSetsRight},
                                                {2, 1, &Player::DaylightSaving},
@@ -310,6 +311,19 @@ private:
         Launch("the game starts again");
         // What the kill took back is owed again at once.
         if (kills && _chance.Value() < 0.7) TakeGift();
+    }
+
+    /// The game is killed within seconds of the gift, before it may have saved it, and the player
+    /// looks again at once.
+    void KillAfterThePayment() {
+        if (!_running) return;
+        TakeGift();
+        if (_chance.Value() < 0.5) ShortWait(3);
+        Step("the game is killed", {"kill"}, false, [&] { _ledger.Killed(); });
+        _running = false;
+        Launch("the game starts again");
+        TakeGift();
+        ShortWait();
     }
 
     /// An honest phone's clock wanders by itself, by seconds to a minute or so.

@@ -289,7 +289,9 @@ void NetworkTimeProvider::FollowTime() {
     if (_floor && lead && _floor->boot.deviceLead &&
         Magnitude(*lead) < Magnitude(*_floor->boot.deviceLead) - LeadResolution &&
         *FloorUniversal() > now) {
-        SetFloor(std::max(DeviceUniversal(), *NetworkUniversal()), lead);
+        // Only ever down: a device set from far ahead to less far ahead is still ahead.
+        const DateTime lowered = std::max(DeviceUniversal(), *NetworkUniversal());
+        if (lowered < *FloorUniversal()) SetFloor(lowered, lead);
     }
     if (!_floor || now - *FloorUniversal() > TimeSpan::FromSeconds(1)) {
         // A jump, which the boot clock does not carry on: written down at once.
