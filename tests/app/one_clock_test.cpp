@@ -350,6 +350,16 @@ TEST_F(OneClockTest, TheClockBelievesAPhoneWithinTheToleranceAndNoFurther) {
              EXPECT_TRUE(honest()) << "the dates agree again";
              EXPECT_TRUE(GiftWaits());
          }},
+        {"set a day forward, then back a few minutes",
+         Friday8pm,
+         {},
+         [&] {
+             TryTheGift();
+             SetClock(TimeSpan::FromDays(1));
+             SetClock(-Minutes(5));
+             EXPECT_NEAR(ahead(), 0, 1) << "still the server's time";
+             EXPECT_FALSE(GiftWaits());
+         }},
         {"set two hours back",
          Friday8pm,
          {},
