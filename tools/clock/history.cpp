@@ -183,7 +183,10 @@ private:
         ShortWait();
     }
 
-    void TakeGift() {
+    void TakeGift() { CollectGift(true); }
+
+    /// Leaves the calendar's window open when not told to close it.
+    void CollectGift(bool close) {
         if (!_running) return;
         TapIfThere("slotTab");
         ShortWait(0.5);
@@ -193,7 +196,7 @@ private:
             _driver.HasWindow("RewardCalendarWindow") && _driver.HasText("Collect");
         _ledger.GiftOffered(offered);
         if (offered) TapIfThere("collect");
-        CloseWindows();
+        if (close) CloseWindows();
     }
 
     void TurnSomeCards() { TurnCard(); }
@@ -313,12 +316,12 @@ private:
         if (kills && _chance.Value() < 0.7) TakeGift();
     }
 
-    /// The game is killed within seconds of the gift, before it may have saved it, and the player
-    /// looks again at once.
+    /// The game is killed within seconds of the gift, while its reward is still on the way and
+    /// before it may have saved it, and the player looks again at once.
     void KillAfterThePayment() {
         if (!_running) return;
-        TakeGift();
-        if (_chance.Value() < 0.5) ShortWait(3);
+        CollectGift(false);
+        ShortWait(3);
         Step("the game is killed", {"kill"}, false, [&] { _ledger.Killed(); });
         _running = false;
         Launch("the game starts again");
