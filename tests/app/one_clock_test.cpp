@@ -543,6 +543,23 @@ TEST_F(OneClockTest, AClockPutBackBeforeAnOfflineLaunchBringsNoRefillForward) {
     }
 }
 
+TEST_F(OneClockTest, DiceThatRanOutOfflineComeOnceOnlineAfterARestart) {
+    StartAt(Friday8pm);
+    SetDice(1);
+    host.network.state = NetworkState::Off;
+    RestartGame();
+    SetDice(0);
+    RunFrames(3);
+    host.Quit();
+    host.clock.Pass(TimeSpan::FromDays(3));
+    host.clock.Restart();
+    // An offline launch first, which sees the latest time move on, then the network.
+    RestartGame();
+    host.network.state = NetworkState::On;
+    ComeBack();
+    EXPECT_EQ(DiceHeld(), DiceManager::TickAmount) << "owed since Saturday";
+}
+
 TEST_F(OneClockTest, SavedDatesAtTheEndsOfTheCalendarStartAndPlay) {
     const DateTime ends[] = {DateTime::MinValue(), DateTime::MaxValue()};
     const TimeSpan zones[] = {-Hours(12), Hours(14)};

@@ -231,12 +231,10 @@ std::optional<DateTime> NetworkTimeProvider::DateOfMarked(const BootMoment& mark
         mark.sinceBoot <= now) {
         return UniversalNow().AddClamped(mark.sinceBoot - now).AddClamped(UtcOffset()).Date();
     }
-    // The device has restarted since, and how long ago it was is lost with its boot clock.
-    const DateTime today = Today();
-    const auto floor = FloorUniversal();
-    const DateTime earliest =
-        floor ? std::min(floor->AddClamped(UtcOffset()).Date(), today) : reckoned.Date();
-    return std::clamp(reckoned.Date(), earliest, today);
+    // The device has restarted since, and how long ago it was is lost with its boot clock. The
+    // date reckoned then was already no earlier than the latest time seen by then; it is held to
+    // today.
+    return std::min(reckoned.Date(), Today());
 }
 
 void NetworkTimeProvider::LoadFloor() {

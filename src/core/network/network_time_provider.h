@@ -120,7 +120,8 @@ public:
     };
     /// The local date, in the zone now, of a moment marked while there was no reading, reckoned
     /// again once there is one: by the boot clock while the device has not restarted since, or
-    /// else the date reckoned then, held between the date of the latest time seen and today.
+    /// else the date reckoned then, no earlier than the latest time seen by then, held to
+    /// today.
     /// Nothing while there is still no reading.
     std::optional<DateTime> DateOfMarked(const BootMoment& mark, DateTime reckoned) const;
 
