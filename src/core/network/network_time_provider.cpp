@@ -291,10 +291,14 @@ void NetworkTimeProvider::FollowTime() {
         const DateTime lowered = std::max(DeviceUniversal(), *NetworkUniversal());
         if (lowered < *FloorUniversal()) SetFloor(lowered, lead);
     }
-    if (!_floor || now - *FloorUniversal() > TimeSpan::FromSeconds(1)) {
+    // Without a reading, a floor that the boot clock carries stands for the server's time, and a
+    // device believed against it does not raise it: so no step of the clock, each within the
+    // tolerance, can take the time further ahead.
+    const bool mayRise = _reading || !IsFloorCarried();
+    if (!_floor || (mayRise && now - *FloorUniversal() > TimeSpan::FromSeconds(1))) {
         // A jump, which the boot clock does not carry on: written down at once.
         SetFloor(now, lead);
-    } else if (now >= *FloorUniversal()) {
+    } else if (mayRise && now >= *FloorUniversal()) {
         _floor = Floor{now, {BootId(), SinceBoot(), lead}};
     }
     // Written down now and then, so that it holds also in the next launch, and after the device
