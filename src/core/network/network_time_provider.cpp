@@ -120,13 +120,19 @@ DateTime NetworkTimeProvider::Candidate() const {
     // server's, so that a clock set forward offline moves nothing either. After a restart of the
     // device there is nothing to hold its clock against.
     const DateTime device = DeviceUniversal();
-    if (!IsFloorCarried()) return device;
+    const auto server = ServerStandIn();
+    if (!server) return device;
+    return Magnitude(device - *server) > ClockTolerance ? *server : device;
+}
+
+std::optional<DateTime> NetworkTimeProvider::ServerStandIn() const {
+    if (_reading || !IsFloorCarried()) return std::nullopt;
     // A floor that a device believed within the tolerance raised lies its lead after the server's.
     DateTime server = *FloorUniversal();
     if (const auto lead = _floor->boot.deviceLead; lead && Magnitude(*lead) <= ClockTolerance) {
         server = server.AddClamped(-*lead);
     }
-    return Magnitude(device - server) > ClockTolerance ? server : device;
+    return server;
 }
 
 DateTime NetworkTimeProvider::UniversalNow() const {
@@ -291,15 +297,15 @@ void NetworkTimeProvider::FollowTime() {
         const DateTime lowered = std::max(DeviceUniversal(), *NetworkUniversal());
         if (lowered < *FloorUniversal()) SetFloor(lowered, lead);
     }
-    // Without a reading, a floor that the boot clock carries stands for the server's time, and a
-    // device believed against it does not raise it: so no step of the clock, each within the
-    // tolerance, can take the time further ahead.
-    const bool mayRise = _reading || !IsFloorCarried();
-    if (!_floor || (mayRise && now - *FloorUniversal() > TimeSpan::FromSeconds(1))) {
+    // Without a reading, the lead is over the server's time that the floor stands for, so that
+    // no step of the clock, each within the tolerance, can take that further ahead.
+    const auto standIn = ServerStandIn();
+    const auto noted = lead ? lead : standIn ? std::optional(DeviceUniversal() - *standIn) : lead;
+    if (!_floor || now - *FloorUniversal() > TimeSpan::FromSeconds(1)) {
         // A jump, which the boot clock does not carry on: written down at once.
-        SetFloor(now, lead);
-    } else if (mayRise && now >= *FloorUniversal()) {
-        _floor = Floor{now, {BootId(), SinceBoot(), lead}};
+        SetFloor(now, noted);
+    } else if (now >= *FloorUniversal()) {
+        _floor = Floor{now, {BootId(), SinceBoot(), noted}};
     }
     // Written down now and then, so that it holds also in the next launch, and after the device
     // restarts.

@@ -186,6 +186,9 @@ private:
     std::optional<DateTime> FloorUniversal() const;
     /// Seen since the device last restarted.
     bool IsFloorCarried() const;
+    /// Without a reading, the server's time that the floor stands for while the boot clock
+    /// carries it.
+    std::optional<DateTime> ServerStandIn() const;
     /// How far the device's clock is ahead of the server's now.
     std::optional<TimeSpan> DeviceLead() const;
     /// The floor follows the time answered, and comes down when the device's clock is set toward
