@@ -53,6 +53,12 @@ TimeSpan Magnitude(TimeSpan span) {
     return span < TimeSpan() ? -span : span;
 }
 
+/// Marked since the device last started: the boot clock tells how long ago.
+bool IsOnThisBoot(const std::string& bootId, TimeSpan sinceBoot) {
+    return !bootId.empty() && bootId == BootId() && TimeSpan() <= sinceBoot &&
+           sinceBoot <= SinceBoot();
+}
+
 DataSaver* Saver() {
     return ManagersHolder::FindManager<DataSaver>();
 }
@@ -89,10 +95,7 @@ std::optional<DateTime> NetworkTimeProvider::NetworkUniversal() const {
 }
 
 bool NetworkTimeProvider::IsFloorCarried() const {
-    if (!_floor) return false;
-    const BootMark& boot = _floor->boot;
-    return !boot.bootId.empty() && boot.bootId == BootId() && TimeSpan() <= boot.sinceBoot &&
-           boot.sinceBoot <= SinceBoot();
+    return _floor && IsOnThisBoot(_floor->boot.bootId, _floor->boot.sinceBoot);
 }
 
 std::optional<DateTime> NetworkTimeProvider::FloorUniversal() const {
@@ -169,10 +172,8 @@ DateTime NetworkTimeProvider::NowToNote() const {
 }
 
 bool NetworkTimeProvider::IsAgreedCarried() const {
-    if (!_latestAgreed) return false;
-    const BootMoment& boot = _latestAgreed->second;
-    return !boot.bootId.empty() && boot.bootId == BootId() && TimeSpan() <= boot.sinceBoot &&
-           boot.sinceBoot <= SinceBoot();
+    return _latestAgreed &&
+           IsOnThisBoot(_latestAgreed->second.bootId, _latestAgreed->second.sinceBoot);
 }
 
 void NetworkTimeProvider::WeighAnswer() {
@@ -232,10 +233,11 @@ NetworkTimeProvider::BootMoment NetworkTimeProvider::MarkNow() const {
 std::optional<DateTime> NetworkTimeProvider::DateOfMarked(const BootMoment& mark,
                                                           DateTime reckoned) const {
     if (!_reading) return std::nullopt;
-    const TimeSpan now = SinceBoot();
-    if (!mark.bootId.empty() && mark.bootId == BootId() && TimeSpan() <= mark.sinceBoot &&
-        mark.sinceBoot <= now) {
-        return UniversalNow().AddClamped(mark.sinceBoot - now).AddClamped(UtcOffset()).Date();
+    if (IsOnThisBoot(mark.bootId, mark.sinceBoot)) {
+        return UniversalNow()
+            .AddClamped(mark.sinceBoot - SinceBoot())
+            .AddClamped(UtcOffset())
+            .Date();
     }
     // The device has restarted since, and how long ago it was is lost with its boot clock. The
     // date reckoned then was already no earlier than the latest time seen by then; it is held to
